@@ -1,0 +1,411 @@
+// GraphControl: a charting control for scientific data.
+//
+// One class whose state is plain fields grouped into structs, and whose
+// procedures are defined in the folder of their subsystem (src/model,
+// src/scaling, src/render, src/plot, src/shell, src/interaction,
+// src/overlay, src/output). The public interface comes first; the state and
+// the inner procedures follow, open to the container layer and the tests.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "DuzezEvivaDiroduv/Enums.h"
+#include "DuzezEvivaDiroduv/GraphControlEvents.h"
+#include "DuzezEvivaDiroduv/platform/ControlSite.h"
+#include "DuzezEvivaDiroduv/platform/DeviceContext.h"
+#include "DuzezEvivaDiroduv/platform/PropertyBag.h"
+#include "DuzezEvivaDiroduv/runtime/Array.h"
+#include "DuzezEvivaDiroduv/runtime/Variant.h"
+
+namespace DuzezEvivaDiroduv {
+
+// Four Singles indexed 1 to 4 (element 0 unused): rectangles and ranges.
+using Quad = std::array<float, 5>;
+
+// ---- state groups -------------------------------------------------------
+
+struct ChartSettings {
+    int32_t ChartType = 0;
+    std::string Title;
+    platform::FontRef TitleFont;
+    bool PlotPoints = false;
+    bool DisplayLegend = false;
+    bool DisplayAxes = true;
+    bool SetMargins = false;
+    int32_t MarkerSize = 35;
+    float DataNull = -999.0f;
+    bool DoZoom = false;
+};
+
+struct AxisSettings {
+    int32_t XAxisType = 0, YAxisType = 0;
+    float XAxisCutoff = 1, YAxisCutoff = 1;
+    float XBaseLog = 10, YBaseLog = 10;
+    float XBaseLn = 2.302585f, YBaseLn = 2.302585f;
+    float XTickInterval = 1, YTickInterval = 1;
+    std::string XAxisLabel, YAxisLabel;
+    float XAxisLeftMargin = 0, XAxisRightMargin = 0, YAxisTopMargin = 0, YAxisBottomMargin = 0;
+    float XViewMin = -99999, XViewMax = -99999, YViewMin = -99999, YViewMax = -99999;
+    float XFullMin = 0, XFullMax = 0, YFullMin = 0, YFullMax = 0;
+};
+
+struct ZoomSettings {
+    int32_t ZoomXSplit = -1, ZoomXSplitLeft = 255, ZoomXSplitRight = 65280, ZoomXType = 1;
+    int32_t ZoomYSplit = -1, ZoomYSplitTop = 255, ZoomYSplitBottom = 65280, ZoomYType = 1;
+    float XaxisZoomCentre = 50, XaxisZoomRange = 100, YAxisZoomCentre = 50, YAxisZoomRange = 100;
+    bool ScrollBusy = false;
+};
+
+struct SeriesStore {
+    int32_t GroupCount = 0, SeriesCount = 0, MaxPoints = 0;
+    Array<int32_t> GroupTable;          // 1..groups by 1..3: first series, last series, points
+    Array<double> XData;                // 1..groups by 1..points, transformed
+    Array<double> YData;                // 1..series by 0..points; column 0 the row tag
+    Array<int32_t> PointMarkers;        // 1..series by 1..points
+    Array<int32_t> PointMarkerColours;  // 1..series by 1..points; -1 series colour
+    Array<int32_t> SeriesColour;        // 0..n
+    Array<std::string> SeriesLegend;    // 0..n
+    Array<uint8_t> SeriesSelectable;    // 0..n, 1 = True
+    Array<int32_t> SeriesLineWeight;    // 0..n
+};
+
+struct SelectionState {
+    bool PointIsSelected = false;
+    std::array<int32_t, 3> SelectedPoint{};     // group, series within group, point
+    std::array<int32_t, 2> SelectedPointPos{};  // drawing units
+};
+
+struct PlotGeometry {
+    Quad PlotRect{0, 0, 100, 0, 100};
+    Quad TransformedView{};
+    float XAxisScale = 0, YAxisScale = 0;
+    float PickToleranceX = 10, PickToleranceY = 10;
+    int32_t PlotRightLimit = 0, PlotTopLimit = 0, YLabelHeight = 0, XLabelHeight = 0;
+};
+
+enum class DrawTargetKind { Picture_graph, Printer };
+
+struct DeviceMapping {
+    platform::DcHandle DrawDC = 0;
+    platform::DeviceContext* Device = nullptr;  // what DrawDC names, looked up once
+    DrawTargetKind DrawTarget = DrawTargetKind::Picture_graph;
+    float TwipsPerDevicePixelX = 15, TwipsPerDevicePixelY = 15;
+    float OutputScale = 1.0f;
+    float DeviceScale = 1.0f / 15;
+    float DeviceXOffset = 0, DeviceYOffset = 0;
+    bool DeviceLandscape = false;
+    float LandscapeSpan = 0;
+    bool MetafileMode = false;
+    Quad ClipRect{};
+    platform::LogPen PenSpec;
+    int32_t DefaultPenWidth = 1;
+    platform::GdiHandle PenHandle = 0, OldPenHandle = 0, BrushHandle = 0;
+    std::vector<platform::DevicePoint> PolyPoints;
+    int32_t PolyPointsAllocated = 0;
+    SingleArray RectX = SingleArray::Dim1(0, 4), RectY = SingleArray::Dim1(0, 4);
+    platform::LogFont FontSpec;
+    platform::GdiHandle FontHandle = 0, OldFontHandle = 0;
+};
+
+struct StreamState {
+    bool StreamRecording = false;
+    VariantArray StreamRecords;
+    int32_t StreamCapacity = 64;
+    int32_t StreamCount = 0;
+};
+
+struct OverlayState {
+    VariantArray OverlayList;
+    int32_t OverlayCapacity = 64;
+    int32_t OverlayCount = 0;
+    bool ChartDrawn = true;
+    std::vector<PolygonTest> PolygonList;  // index 0 unused
+    int32_t PolygonCount = 0;
+    int32_t PolygonCapacity = 64;
+    SingleArray OverlayPointsX, OverlayPointsY;
+    int32_t OverlayPointsAllocated = 64;
+    SingleArray ReplayPolyX, ReplayPolyY;
+};
+
+// ---- the control ----------------------------------------------------------
+
+class GraphControl : private platform::ControlHandlers {
+public:
+    // Creates a new instance on the given container (runs UserControl_Initialize).
+    explicit GraphControl(platform::ControlSite& site);
+    ~GraphControl() override;
+    GraphControl(const GraphControl&) = delete;
+    GraphControl& operator=(const GraphControl&) = delete;
+
+    void SetEventSink(GraphControlEvents* sink) { events_ = sink ? sink : &noEvents_; }
+
+    // ---- public interface, in interface order ----
+    int32_t BackColor() const;
+    void BackColor(int32_t value);
+    void DrawMarker(float x, float y, int32_t marker_ind, int32_t LineColour);
+    void DrawText(float text_angle, float x, float y, const std::string& chstr);
+    void DrawRectangle(float xdp1, float ydp1, float xdp2, float ydp2, int32_t BorderColour,
+                       int32_t FillColour, int32_t LineWidth);
+    void DrawPolygon(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
+                     int32_t BorderColour, int32_t FillColour, int32_t LineWidth);
+    void ClearGraphics();
+    void DrawGraphics();
+    void DrawLine(float x1, float y1, float x2, float y2, int32_t LineColour, int32_t LineWidth);
+    int32_t ForeColor() const;
+    void ForeColor(int32_t value);
+    float YAxisMax() const;
+    void YAxisMax(float value);
+    int32_t MarkerSize() const;
+    void MarkerSize(int32_t value);
+    float XaxisZoomCentre() const;
+    void XaxisZoomCentre(float value);
+    float XaxisZoomRange() const;
+    void XaxisZoomRange(float value);
+    float XBaseLog() const;
+    void XBaseLog(float value);
+    float YBaseLog() const;
+    void YBaseLog(float value);
+    float YAxisMin() const;
+    void YAxisMin(float value);
+    float YAxisZoomCentre() const;
+    void YAxisZoomCentre(float value);
+    float YAxisZoomRange() const;
+    void YAxisZoomRange(float value);
+    float YAxisCutoff() const;
+    void YAxisCutoff(float value);
+    float XAxisCutoff() const;
+    void XAxisCutoff(float value);
+    float DataNull() const;
+    void DataNull(float value);
+    float XAxisMin() const;
+    void XAxisMin(float value);
+    float XAxisMax() const;
+    void XAxisMax(float value);
+    bool Enabled() const;
+    void Enabled(bool value);
+    void SelectPoint(int32_t nGroup, int32_t Series, int32_t DataPoint, bool value);
+    bool SelectPoint(int32_t& nGroup, int32_t& Series, int32_t& DataPoint) const;
+    void ResetZoom();
+    platform::FontRef Font() const;
+    void Font(platform::FontRef value);
+    Variant GraphicsStream(int32_t& numgraphics);
+    int32_t PointMarker(int32_t nGroup, int32_t Series, int32_t DataPoint) const;
+    void PointMarker(int32_t nGroup, int32_t Series, int32_t DataPoint, int32_t value);
+    int32_t ChartType() const;
+    void ChartType(int32_t value);
+    float XAxisScale() const;
+    int32_t XAxisType() const;
+    void XAxisType(int32_t value);
+    std::string XAxisLabel() const;
+    void XAxisLabel(const std::string& value);
+    std::string YAxisLabel() const;
+    void YAxisLabel(const std::string& value);
+    float YAxisScale() const;
+    int32_t YAxisType() const;
+    void YAxisType(int32_t value);
+    void SetSeriesOptions(int32_t nGroup, int32_t Series, int32_t PlotColor = -1,
+                          const std::string& Legend = "", int32_t iPlotMarker = 0,
+                          int32_t iSelectable = -1, int32_t LineWeight = 1);
+    void DrawGraphicsStream(int32_t devhDC, int32_t numgraphics, const Variant& GraphicsStream,
+                            bool devLandscape, float devXsize, float devYsize, float devScale,
+                            float devXoff, float devYoff);
+    void Refresh();
+    void Clear();
+    bool DisplayLegend() const;
+    void DisplayLegend(bool value);
+    bool DisplayAxes() const;
+    void DisplayAxes(bool value);
+    bool DoZoom() const;
+    void DoZoom(bool value);
+    bool SetMargins() const;
+    void SetMargins(bool value);
+    float YAxisTopMargin() const;
+    void YAxisTopMargin(float value);
+    float YAxisBottomMargin() const;
+    void YAxisBottomMargin(float value);
+    float XAxisLeftMargin() const;
+    void XAxisLeftMargin(float value);
+    float XAxisRightMargin() const;
+    void XAxisRightMargin(float value);
+    void RegisterData(const VariantArray& RegData);
+    void set_pen_colour(int32_t irpt, int32_t& pcol);
+    void RegisterMarker(const VariantArray& RegMarker, int32_t nGroup = -1, int32_t nSeries = -1,
+                        int32_t nPoint = -1);
+    void RegisterMarkerColour(const VariantArray& RegMarkerColour, int32_t nGroup = -1,
+                              int32_t nSeries = -1, int32_t nPoint = -1);
+    bool PlotPoints() const;
+    void PlotPoints(bool value);
+    std::string Title() const;
+    void Title(const std::string& value);
+    float YTickInterval() const;
+    void YTickInterval(float value);
+    int32_t ZoomXSplit() const;
+    void ZoomXSplit(int32_t value);
+    int32_t ZoomXSplitLeft() const;
+    void ZoomXSplitLeft(int32_t value);
+    int32_t ZoomXSplitRight() const;
+    void ZoomXSplitRight(int32_t value);
+    int32_t ZoomXType() const;
+    void ZoomXType(int32_t value);
+    int32_t ZoomYSplit() const;
+    void ZoomYSplit(int32_t value);
+    int32_t ZoomYSplitTop() const;
+    void ZoomYSplitTop(int32_t value);
+    int32_t ZoomYSplitBottom() const;
+    void ZoomYSplitBottom(int32_t value);
+    int32_t ZoomYType() const;
+    void ZoomYType(int32_t value);
+    float XTickInterval() const;
+    void XTickInterval(float value);
+    platform::FontRef TitleFont() const;
+    void TitleFont(platform::FontRef value);
+    int32_t BorderStyle() const;
+    void BorderStyle(int32_t value);
+    int32_t BackStyle() const;
+    void BackStyle(int32_t value);
+
+    // ---- container entry points ----
+    void UserControl_ReadProperties(platform::PropertyBag& bag);
+    void UserControl_WriteProperties(platform::PropertyBag& bag);
+    platform::ControlSite& Site() { return site_; }
+    // A state field by the name the data models give it (for inspection).
+    Variant InspectField(const std::string& name) const;
+
+    // ---- state ----
+    ChartSettings cfg;
+    AxisSettings axes;
+    ZoomSettings zoom;
+    SeriesStore store;
+    SelectionState sel;
+    PlotGeometry geo;
+    DeviceMapping dev;
+    StreamState stream;
+    OverlayState ovl;
+    bool RefreshBusy = false;
+    bool MouseBusy = false;
+
+    // ---- model ----
+    void UserControl_Initialize();
+    void NotifyChanged(const char* name);
+    void ApplyHighlightSquare();  // the not-XOR square around SelectedPointPos
+    // Marker range copy shared by RegisterMarker and RegisterMarkerColour.
+    void CopyMarkerRange(const VariantArray& source, int32_t nGroup, int32_t nSeries,
+                         int32_t nPoint, Array<int32_t>& target);
+
+    // ---- scaling ----
+    double AxisTransformX(const Variant& value) const;
+    double AxisTransformY(const Variant& value) const;
+    double AxisTransformX(double v) const;
+    double AxisTransformY(double v) const;
+    // Transformed coordinate back to data on a LogLinear axis.
+    static double InverseTransform(double t, double base, double cutoff);
+    void PixelToData(float x, float y, float& xd, float& yd, int32_t& inview) const;
+    // The largest integral power of the base not above v (the cutoff rule).
+    static float CutoffFor(float v, float baseLog, float baseLn);
+
+    // ---- render ----
+    void SetDrawDC(platform::DcHandle dc);
+    platform::DevicePoint MapPoint(double x, double y) const;
+    static int32_t OutCode(float x, float y, const Quad& rect);
+    static int32_t ClipLine(float& x1, float& y1, float& x2, float& y2, const Quad& rect);
+    static void PolygonExtent(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
+                              float& xmin, float& ymin, float& xmax, float& ymax);
+    void DeviceLine(float x1, float y1, float x2, float y2, int32_t LineColour, int32_t LineWidth);
+    void DevicePolygon(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
+                       int32_t BorderColour, int32_t FillColour);
+    void DeviceRectangle(float xdp1, float ydp1, float xdp2, float ydp2, int32_t BorderColour,
+                         int32_t FillColour);
+    void DeviceText(float text_angle, float x, float y, const std::string& chstr);
+    void DrawAxisLabels(int32_t IsXLabel, float text_angle);
+    void PlotMarker(float x, float y, int32_t marker_ind, int32_t LineColour);
+    // The recorder of the graphics stream.
+    void AppendRecord(std::initializer_list<Variant> elements);
+    void RecordClipRect();
+    // The drawing mode of the drawing target (13 copy, 10 not-xor).
+    void SetTargetDrawMode(int16_t mode);
+    platform::DcHandle TargetDC();  // device context of the drawing target
+
+    // ---- plot ----
+    void DrawGraph(int32_t LegendOnly);
+    void AutomaticRangeX();
+    void AutomaticRangeY();
+    std::string DecimalFormat(float interval) const;
+    std::string FormatTickLabel(float value, int32_t axisType, float cutoff, const std::string& fmt,
+                                float base) const;
+    void DrawLegend(int32_t LegendOnly);
+    void DrawTitle(float text_angle);
+    void DrawSeries();
+    void DrawSelectionHighlight();
+
+    // ---- shell ----
+    void UserControl_Resize();
+    void UserControl_Paint();
+
+    // ---- interaction ----
+    void HScroll_pan_Change();
+    void HScroll_zoom_Change();
+    void VScroll_pan_Change();
+    void VScroll_zoom_Change();
+    void HScroll_pan_Scroll() { HScroll_pan_Change(); }
+    void HScroll_zoom_Scroll() { HScroll_zoom_Change(); }
+    void VScroll_pan_Scroll() { VScroll_pan_Change(); }
+    void VScroll_zoom_Scroll() { VScroll_zoom_Change(); }
+    void Command_reset_Click();
+    void mnuZoom_Click();
+    void SyncZoomControls();
+    void UserControl_MouseDown(int16_t& Button, int16_t& Shift, float& x, float& y);
+    void UserControl_MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y);
+    void UserControl_MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y);
+    void UserControl_Click();
+    void UserControl_DblClick();
+    void UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift);
+    void UserControl_KeyPress(int16_t& KeyAscii);
+    void UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift);
+    void Picture_graph_MouseDown(int16_t& Button, int16_t& Shift, float& x, float& y);
+    void Picture_graph_MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y);
+    void Picture_graph_MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y);
+    void Picture_graph_Click();
+    void Picture_graph_DblClick();
+    void Picture_graph_KeyDown(int16_t& KeyCode, int16_t& Shift);
+    void Picture_graph_KeyPress(int16_t& KeyAscii);
+    void Picture_graph_KeyUp(int16_t& KeyCode, int16_t& Shift);
+
+    // ---- output ----
+    void mnuPrint_Click();
+    void mnuEMF_Click();
+    void mnuCopy_Click();
+    void AskSaveFileName(std::string& FileName, std::string& DefExt, std::string& Filter,
+                         std::string& Title, int32_t& Result);
+    void ChangeDirectory(const std::string& Path);
+
+    GraphControlEvents& Events() { return *events_; }
+
+private:
+    // platform::ControlHandlers: the container's events, routed to the handlers.
+    void OnResize() override;
+    void OnPaint() override;
+    void OnClick(platform::SurfaceId s) override;
+    void OnDblClick(platform::SurfaceId s) override;
+    void OnKeyDown(platform::SurfaceId s, int16_t& KeyCode, int16_t& Shift) override;
+    void OnKeyPress(platform::SurfaceId s, int16_t& KeyAscii) override;
+    void OnKeyUp(platform::SurfaceId s, int16_t& KeyCode, int16_t& Shift) override;
+    void OnMouseDown(platform::SurfaceId s, int16_t& Button, int16_t& Shift, float& x,
+                     float& y) override;
+    void OnMouseMove(platform::SurfaceId s, int16_t& Button, int16_t& Shift, float& x,
+                     float& y) override;
+    void OnMouseUp(platform::SurfaceId s, int16_t& Button, int16_t& Shift, float& x,
+                   float& y) override;
+    void OnScrollChange(platform::ScrollId bar) override;
+    void OnScrollScroll(platform::ScrollId bar) override;
+    void OnResetClick() override;
+    void OnMenuClick(platform::MenuId item) override;
+
+    platform::ControlSite& site_;
+    GraphControlEvents noEvents_;
+    GraphControlEvents* events_ = &noEvents_;
+};
+
+}  // namespace DuzezEvivaDiroduv

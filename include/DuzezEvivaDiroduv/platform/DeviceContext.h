@@ -1,0 +1,115 @@
+// The device context: the drawing operations every output device offers
+// (raster surface, printer page, metafile, recorder). Coordinates are 32-bit
+// logical units, colours packed red + 256 green + 65536 blue.
+//
+// Pens, brushes, regions and fonts are objects created on the context and
+// named by handles; DeviceContextBase keeps them so that devices only draw.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace DuzezEvivaDiroduv::platform {
+
+using GdiHandle = int32_t;  // 0: no object
+using DcHandle = int32_t;   // 0: no device context
+
+struct DevicePoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const DevicePoint&) const = default;
+};
+
+struct LogPen {
+    int32_t style = 0;  // 0 solid
+    int32_t widthX = 1;
+    int32_t widthY = 0;
+    int32_t colour = 0;
+    bool operator==(const LogPen&) const = default;
+};
+
+struct LogFont {
+    int32_t height = 0;  // negative: character height
+    int32_t width = 0;
+    int32_t escapement = 0;  // tenths of a degree, counter-clockwise
+    int32_t orientation = 0;
+    int32_t weight = 400;
+    uint8_t italic = 0;
+    uint8_t underline = 0;
+    uint8_t strikeOut = 0;
+    uint8_t charSet = 0;
+    uint8_t outPrecision = 0;
+    uint8_t clipPrecision = 0;
+    uint8_t quality = 0;
+    uint8_t pitchAndFamily = 0;
+    char faceName[32] = {};
+
+    std::string Face() const;              // up to the first NUL
+    void SetFace(const std::string& name); // left-aligned, NUL-terminated, truncated to 31
+};
+
+namespace Caps {
+constexpr int32_t HORZSIZE = 4;
+constexpr int32_t VERTSIZE = 6;
+constexpr int32_t HORZRES = 8;
+constexpr int32_t VERTRES = 10;
+constexpr int32_t LOGPIXELSX = 88;
+constexpr int32_t LOGPIXELSY = 90;
+}  // namespace Caps
+
+namespace Rop {
+constexpr int32_t NotXorPen = 10;
+constexpr int32_t CopyPen = 13;
+}  // namespace Rop
+
+constexpr int32_t kAlternate = 1;    // polygon fill mode
+constexpr int32_t kTransparent = 1;  // background mode
+constexpr int32_t kOpaque = 2;
+constexpr uint32_t kTaBaseline = 24;
+constexpr int32_t kMmAnisotropic = 8;
+
+enum class GdiKind { None, Pen, Brush, Font, Region };
+
+class DeviceContext {
+public:
+    virtual ~DeviceContext() = default;
+
+    virtual int32_t GetDeviceCaps(int32_t index) = 0;
+
+    virtual GdiHandle CreatePenIndirect(const LogPen& pen) = 0;
+    virtual GdiHandle CreateSolidBrush(int32_t colour) = 0;
+    virtual GdiHandle CreatePolygonRgn(const DevicePoint* points, int32_t count, int32_t mode) = 0;
+    virtual GdiHandle CreateFontIndirectA(const LogFont& font) = 0;
+    // Selects a pen or font; returns the handle it displaced (0 on failure).
+    virtual GdiHandle SelectObject(GdiHandle object) = 0;
+    virtual bool DeleteObject(GdiHandle object) = 0;
+
+    virtual bool MoveToEx(int32_t x, int32_t y) = 0;
+    virtual bool LineTo(int32_t x, int32_t y) = 0;
+    virtual bool Polygon(const DevicePoint* points, int32_t count) = 0;
+    virtual bool FillRgn(GdiHandle region, GdiHandle brush) = 0;
+
+    virtual uint32_t SetTextAlign(uint32_t align) = 0;
+    virtual bool TextOutA(int32_t x, int32_t y, const std::string& text) = 0;
+    virtual int32_t SetBkMode(int32_t mode) = 0;
+
+    virtual int32_t SetMapMode(int32_t mode) = 0;
+    virtual bool SetWindowExtEx(int32_t x, int32_t y) = 0;
+    virtual bool SetViewportExtEx(int32_t x, int32_t y) = 0;
+
+    // The raster operation of lines and outlines (Rop::CopyPen, Rop::NotXorPen).
+    virtual int32_t SetROP2(int32_t mode) = 0;
+};
+
+// Handles for device contexts, so that a context can travel as a Long.
+// Contexts made for a host count 1, 2, 3, ...; the control's own surfaces
+// take handles from a separate range.
+class DeviceContextRegistry {
+public:
+    static DcHandle RegisterHost(DeviceContext* dc);
+    static DcHandle RegisterInternal(DeviceContext* dc);
+    static void Unregister(DcHandle handle);
+    static DeviceContext* Find(DcHandle handle);
+};
+
+}  // namespace DuzezEvivaDiroduv::platform

@@ -1,0 +1,65 @@
+// Common bookkeeping of device contexts: the object table behind the pen,
+// brush, region and font handles and the current selection. A device only
+// implements the drawing and reads the selected objects from here.
+#pragma once
+
+#include <vector>
+
+#include "DuzezEvivaDiroduv/platform/DeviceContext.h"
+
+namespace DuzezEvivaDiroduv::platform {
+
+struct GdiObject {
+    GdiKind kind = GdiKind::None;
+    LogPen pen;
+    int32_t brushColour = 0;
+    std::vector<DevicePoint> regionPoints;
+    int32_t regionMode = kAlternate;
+    LogFont font;
+};
+
+class DeviceContextBase : public DeviceContext {
+public:
+    DeviceContextBase();
+
+    GdiHandle CreatePenIndirect(const LogPen& pen) override;
+    GdiHandle CreateSolidBrush(int32_t colour) override;
+    GdiHandle CreatePolygonRgn(const DevicePoint* points, int32_t count, int32_t mode) override;
+    GdiHandle CreateFontIndirectA(const LogFont& font) override;
+    GdiHandle SelectObject(GdiHandle object) override;
+    bool DeleteObject(GdiHandle object) override;
+    bool MoveToEx(int32_t x, int32_t y) override;
+    uint32_t SetTextAlign(uint32_t align) override;
+    int32_t SetBkMode(int32_t mode) override;
+    int32_t SetMapMode(int32_t mode) override;
+    bool SetWindowExtEx(int32_t x, int32_t y) override;
+    bool SetViewportExtEx(int32_t x, int32_t y) override;
+    int32_t SetROP2(int32_t mode) override;
+
+protected:
+    // The object behind a handle, or nullptr for a stale or foreign handle.
+    const GdiObject* Object(GdiHandle h) const;
+    const LogPen& SelectedPen() const { return objects_[selectedPen_].pen; }
+    const LogFont& SelectedFont() const { return objects_[selectedFont_].font; }
+    // Called when the selection changes, so a device can cache its pen.
+    virtual void OnPenSelected() {}
+    virtual void OnFontSelected() {}
+
+    DevicePoint current_;  // the current position of MoveToEx / LineTo
+    uint32_t textAlign_ = 0;
+    int32_t bkMode_ = kOpaque;
+    int32_t mapMode_ = 1;
+    DevicePoint windowExt_{1, 1};
+    DevicePoint viewportExt_{1, 1};
+    int32_t rop2_ = Rop::CopyPen;
+
+private:
+    GdiHandle Store(GdiObject&& obj);
+
+    std::vector<GdiObject> objects_;  // index = handle; 1 and 2 are the stock pen and font
+    std::vector<GdiHandle> free_;
+    GdiHandle selectedPen_ = 1;
+    GdiHandle selectedFont_ = 2;
+};
+
+}  // namespace DuzezEvivaDiroduv::platform

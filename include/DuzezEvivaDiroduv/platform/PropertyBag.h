@@ -1,0 +1,21 @@
+// The container's design-time property store: named values, names compared
+// without regard to case; a read of an absent name returns the given default.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "DuzezEvivaDiroduv/runtime/Variant.h"
+
+namespace DuzezEvivaDiroduv::platform {
+
+class PropertyBag {
+public:
+    virtual ~PropertyBag() = default;
+    virtual Variant ReadProperty(const std::string& name, const Variant& defaultValue) = 0;
+    // A value equal to its default need not be stored.
+    virtual void WriteProperty(const std::string& name, const Variant& value,
+                               const std::optional<Variant>& defaultValue) = 0;
+};
+
+}  // namespace DuzezEvivaDiroduv::platform

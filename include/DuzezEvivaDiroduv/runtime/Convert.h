@@ -1,0 +1,42 @@
+// Conversions and arithmetic as the automation platform performs them:
+// integers round halves to even, overflow raises 6, a text that is no number
+// raises 13, a division by zero raises 11 (6 for 0 / 0).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "DuzezEvivaDiroduv/runtime/Variant.h"
+
+namespace DuzezEvivaDiroduv {
+
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4), as a double.
+double RoundHalfEven(double x);
+
+int16_t ToInteger(double x);  // error 6 outside -32768..32767 or NaN
+int32_t ToLong(double x);     // error 6 outside the 32-bit range or NaN
+float ToSingle(double x);     // error 6 beyond the Single range (NaN and infinities pass)
+
+double CDbl(const Variant& v);
+float CSng(const Variant& v);
+int32_t CLng(const Variant& v);
+int16_t CInt(const Variant& v);
+bool CBool(const Variant& v);
+std::string CStr(const Variant& v);
+
+// a / b with the platform's division errors.
+double Divide(double a, double b);
+
+// Parses a text as a number the way the platform's conversion does
+// (surrounding blanks allowed, "&H" hexadecimal, "True"/"False" not).
+bool ParseNumber(const std::string& text, double& out);
+
+// The platform's general form of a number: the shortest text that reads
+// back as the same value, no leading blank (2 -> "2", 0.5f -> "0.5").
+std::string GeneralFormat(float x);
+std::string GeneralFormat(double x);
+
+// A value written with the pattern "0" (decimals 0) or "0.000" (decimals 3).
+std::string FormatFixed(double x, int decimals);
+
+}  // namespace DuzezEvivaDiroduv
