@@ -26,6 +26,7 @@ std::string StandardMessage(int32_t number) {
         case 76: return "Path not found";
         case 91: return "Object variable or With block variable not set";
         case 94: return "Invalid use of Null";
+        case 321: return "Invalid file format";
         case 380: return "Invalid property value";
         case 424: return "Object required";
         case 438: return "Object doesn't support this property or method";

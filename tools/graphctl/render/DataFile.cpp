@@ -1,0 +1,209 @@
+#include "DataFile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace graphctl {
+
+using DuzezEvivaDiroduv::Bound;
+using DuzezEvivaDiroduv::Variant;
+using DuzezEvivaDiroduv::VariantArray;
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Splits one line into cells; double quotes group a cell (a doubled quote
+// inside stands for one), as spreadsheets write CSV.
+std::vector<std::string> SplitCells(const std::string& line, char delimiter) {
+    std::vector<std::string> cells;
+    std::string cell;
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == delimiter) {
+            cells.push_back(Trim(cell));
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    cells.push_back(Trim(cell));
+    return cells;
+}
+
+std::string Place(const std::string& origin, size_t line, size_t column) {
+    return origin + ": line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+double ParseCell(const std::string& cell, const std::string& origin, size_t line, size_t column) {
+    const char* begin = cell.c_str();
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(begin, &end);
+    if (end == begin || *end != '\0' || !std::isfinite(v) || errno == ERANGE)
+        throw DataError(Place(origin, line, column) + ": '" + cell + "' is not a number");
+    return v;
+}
+
+bool IsBlank(const std::string& line) { return Trim(line).empty(); }
+
+}  // namespace
+
+ChartData ParseTable(const std::string& text, char delimiter, const std::string& origin) {
+    ChartData data;
+    std::istringstream in(text);
+    std::string line;
+    size_t lineNo = 0;
+    DataGroup* group = nullptr;  // the group whose rows are being read; none after a blank line
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (IsBlank(line)) {
+            group = nullptr;
+            continue;
+        }
+        std::vector<std::string> cells = SplitCells(line, delimiter);
+        if (!group) {
+            if (cells.size() < 2)
+                throw DataError(origin + ": line " + std::to_string(lineNo) +
+                                ": a header needs an X column and at least one series column");
+            data.groups.emplace_back();
+            group = &data.groups.back();
+            group->seriesNames.assign(cells.begin() + 1, cells.end());
+            group->y.resize(group->seriesNames.size());
+            continue;
+        }
+        size_t columns = group->seriesNames.size() + 1;
+        if (cells.size() > columns)
+            throw DataError(Place(origin, lineNo, columns + 1) + ": more cells than the header names");
+        if (cells[0].empty()) throw DataError(Place(origin, lineNo, 1) + ": the X value is missing");
+        group->x.push_back(ParseCell(cells[0], origin, lineNo, 1));
+        for (size_t s = 0; s + 1 < columns; ++s) {
+            const std::string cell = s + 1 < cells.size() ? cells[s + 1] : std::string();
+            group->y[s].push_back(cell.empty() ? std::nullopt
+                                               : std::optional(ParseCell(cell, origin, lineNo, s + 2)));
+        }
+    }
+    if (data.groups.empty()) throw DataError(origin + ": no data (a header row and data rows are needed)");
+    for (const DataGroup& g : data.groups)
+        if (g.x.empty()) throw DataError(origin + ": a group has a header but no data rows");
+    return data;
+}
+
+ChartData ParseRegDataJson(const std::string& text, const std::string& origin) {
+    QJsonParseError err{};
+    QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &err);
+    if (err.error != QJsonParseError::NoError)
+        throw DataError(origin + ": not valid JSON at offset " + std::to_string(err.offset) + ": " +
+                        err.errorString().toStdString());
+    if (!doc.isArray() || doc.array().isEmpty())
+        throw DataError(origin + ": expected a list of rows (the RegisterData array)");
+    QJsonArray rows = doc.array();
+    qsizetype width = 0;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (!rows[r].isArray())
+            throw DataError(origin + ": row " + std::to_string(r) + " is not a list");
+        width = std::max(width, rows[r].toArray().size());
+    }
+    if (width < 2) throw DataError(origin + ": rows need a tag and at least one value");
+    VariantArray reg({Bound{0, static_cast<int32_t>(rows.size() - 1)}, Bound{0, static_cast<int32_t>(width - 1)}});
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        QJsonArray row = rows[r].toArray();
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            QJsonValue v = row[c];
+            if (v.isNull()) continue;
+            if (!v.isDouble())
+                throw DataError(origin + ": row " + std::to_string(r) + ", column " + std::to_string(c) +
+                                ": expected a number or null");
+            reg.at(static_cast<int32_t>(r), static_cast<int32_t>(c)) = Variant(v.toDouble());
+        }
+    }
+    ChartData data;
+    data.regData = std::move(reg);
+    return data;
+}
+
+ChartData ReadChartFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) throw DataError(path + ": cannot open the file");
+    std::ostringstream buf;
+    buf << f.rdbuf();
+    if (f.bad()) throw DataError(path + ": cannot read the file");
+    std::string text = buf.str();
+    auto endsWith = [&](const char* ext) {
+        std::string e(ext);
+        if (path.size() < e.size()) return false;
+        std::string tail = path.substr(path.size() - e.size());
+        for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return tail == e;
+    };
+    if (endsWith(".json")) return ParseRegDataJson(text, path);
+    char delimiter = (endsWith(".tsv") || endsWith(".tab")) ? '\t' : ',';
+    return ParseTable(text, delimiter, path);
+}
+
+VariantArray BuildRegData(const ChartData& data, double missingValue, const std::vector<double>& rowTags) {
+    if (data.regData) return *data.regData;
+    size_t rows = 0, points = 0;
+    for (const DataGroup& g : data.groups) {
+        rows += 1 + g.y.size();
+        points = std::max(points, g.x.size());
+    }
+    VariantArray reg({Bound{0, static_cast<int32_t>(rows - 1)}, Bound{0, static_cast<int32_t>(points)}});
+    int32_t row = 0;
+    size_t series = 0;
+    for (const DataGroup& g : data.groups) {
+        reg.at(row, 0) = Variant(row == 0 ? 0.0 : 1.0);
+        for (size_t j = 0; j < g.x.size(); ++j) reg.at(row, static_cast<int32_t>(j + 1)) = Variant(g.x[j]);
+        ++row;
+        for (const auto& ys : g.y) {
+            reg.at(row, 0) = Variant(series < rowTags.size() ? rowTags[series] : 0.0);
+            for (size_t j = 0; j < ys.size(); ++j)
+                reg.at(row, static_cast<int32_t>(j + 1)) = Variant(ys[j] ? *ys[j] : missingValue);
+            ++row;
+            ++series;
+        }
+    }
+    return reg;
+}
+
+ChartData ExampleData() {
+    DataGroup g;
+    g.seriesNames = {"damped sine", "damped cosine"};
+    g.y.resize(2);
+    for (int i = 0; i <= 60; ++i) {
+        double t = i * 0.25;
+        g.x.push_back(t);
+        g.y[0].push_back(std::exp(-t / 6) * std::sin(t) * 10);
+        g.y[1].push_back(std::exp(-t / 6) * std::cos(t) * 10);
+    }
+    ChartData data;
+    data.groups.push_back(std::move(g));
+    return data;
+}
+
+}  // namespace graphctl

@@ -1,0 +1,183 @@
+#include "RenderOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace graphctl {
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+double Number(const std::string& option, const std::string& text) {
+    const char* b = text.c_str();
+    char* e = nullptr;
+    errno = 0;
+    double v = std::strtod(b, &e);
+    if (e == b || *e != '\0' || !std::isfinite(v) || errno == ERANGE)
+        throw UsageError(option + ": '" + text + "' is not a number");
+    return v;
+}
+
+float Single(const std::string& option, const std::string& text) {
+    double v = Number(option, text);
+    if (std::fabs(v) > 3.4028234663852886e38) throw UsageError(option + ": '" + text + "' is too large");
+    return static_cast<float>(v);
+}
+
+int32_t Whole(const std::string& option, const std::string& text, long lo, long hi) {
+    double v = Number(option, text);
+    if (v != std::floor(v) || v < lo || v > hi)
+        throw UsageError(option + ": '" + text + "' must be a whole number from " + std::to_string(lo) +
+                         " to " + std::to_string(hi));
+    return static_cast<int32_t>(v);
+}
+
+int32_t AxisType(const std::string& option, const std::string& text) {
+    std::string t = Lower(text);
+    if (t == "linear") return 0;
+    if (t == "loglinear" || t == "log") return 1;
+    throw UsageError(option + ": '" + text + "' is not an axis type (linear or loglinear)");
+}
+
+int32_t ChartType(const std::string& text) {
+    std::string t = Lower(text);
+    if (t == "point" || t == "points" || t == "scatter") return 0;
+    if (t == "line" || t == "lines") return 1;
+    if (t == "bar" || t == "bars") return 2;
+    throw UsageError("--type: '" + text + "' is not a chart type (point, line or bar)");
+}
+
+// "#RRGGBB" or a packed number red + 256 green + 65536 blue.
+int32_t Colour(const std::string& option, const std::string& text) {
+    if (!text.empty() && text[0] == '#') {
+        if (text.size() != 7 || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+            throw UsageError(option + ": '" + text + "' is not a colour (#RRGGBB)");
+        long rgb = std::strtol(text.c_str() + 1, nullptr, 16);
+        return static_cast<int32_t>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+    }
+    return Whole(option, text, 0, 0xFFFFFF);
+}
+
+// "MIN:MAX"
+void Range(const std::string& option, const std::string& text, AxisOptions& axis) {
+    size_t colon = text.find(':', 1);
+    if (colon == std::string::npos) throw UsageError(option + ": expected MIN:MAX, got '" + text + "'");
+    axis.min = Single(option, text.substr(0, colon));
+    axis.max = Single(option, text.substr(colon + 1));
+    if (!(*axis.min < *axis.max)) throw UsageError(option + ": MIN must be below MAX");
+}
+
+// "N:key=value,key=value"
+void Series(const std::string& text, std::map<int32_t, SeriesStyle>& series) {
+    const std::string option = "--series";
+    size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        throw UsageError(option + ": expected N:key=value,... (e.g. 2:colour=#ff0000,marker=3)");
+    int32_t n = Whole(option, text.substr(0, colon), 1, 1000000);
+    SeriesStyle& style = series[n];
+    std::stringstream items(text.substr(colon + 1));
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        size_t eq = item.find('=');
+        if (eq == std::string::npos) throw UsageError(option + ": '" + item + "' is not key=value");
+        std::string key = Lower(item.substr(0, eq)), value = item.substr(eq + 1);
+        if (key == "colour" || key == "color") style.colour = Colour(option, value);
+        else if (key == "marker") style.marker = Whole(option, value, 0, 7);
+        else if (key == "weight") style.weight = Whole(option, value, 1, 100);
+        else if (key == "tag") {
+            double tag = Number(option, value);
+            if (tag == 1) throw UsageError(option + ": tag 1 marks an X row and cannot be a series tag");
+            style.tag = tag;
+        } else
+            throw UsageError(option + ": unknown key '" + key + "' (colour, marker, weight, tag)");
+    }
+}
+
+}  // namespace
+
+RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutput) {
+    RenderOptions o;
+    for (int i = first; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) throw UsageError(arg + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "-o" || arg == "--output") o.output = value();
+        else if (arg == "--width") o.width = Whole(arg, value(), 50, 20000);
+        else if (arg == "--height") o.height = Whole(arg, value(), 50, 20000);
+        else if (arg == "--type") o.chartType = ChartType(value());
+        else if (arg == "--x-type") o.x.type = AxisType(arg, value());
+        else if (arg == "--y-type") o.y.type = AxisType(arg, value());
+        else if (arg == "--x-cutoff") o.x.cutoff = Single(arg, value());
+        else if (arg == "--y-cutoff") o.y.cutoff = Single(arg, value());
+        else if (arg == "--x-base") o.x.base = Single(arg, value());
+        else if (arg == "--y-base") o.y.base = Single(arg, value());
+        else if (arg == "--x-range") Range(arg, value(), o.x);
+        else if (arg == "--y-range") Range(arg, value(), o.y);
+        else if (arg == "--x-tick") o.x.tick = Single(arg, value());
+        else if (arg == "--y-tick") o.y.tick = Single(arg, value());
+        else if (arg == "--x-label") o.x.label = value();
+        else if (arg == "--y-label") o.y.label = value();
+        else if (arg == "--title") o.title = value();
+        else if (arg == "--legend") o.legend = true;
+        else if (arg == "--no-legend") o.legend = false;
+        else if (arg == "--points") o.points = true;
+        else if (arg == "--marker-size") o.markerSize = Whole(arg, value(), 1, 10000);
+        else if (arg == "--landscape") o.landscape = true;
+        else if (arg == "--series") Series(value(), o.series);
+        else if (arg == "--settings") o.settings = value();
+        else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option '" + arg + "'");
+        else if (o.dataPath) throw UsageError("more than one data file given ('" + *o.dataPath + "', '" + arg + "')");
+        else o.dataPath = arg;
+    }
+    if (needOutput && o.output.empty()) throw UsageError("no output file given (-o OUT)");
+    return o;
+}
+
+std::string RenderHelp(const std::string& sub) {
+    std::string out = sub == "render" ? "  -o, --output OUT     file to write; its extension picks the kind:\n"
+                                        "                       .png image, .emf metafile, .pdf printed page,\n"
+                                        "                       .json graphics stream\n"
+                                      : "";
+    return "usage: graphctl " + sub + " [DATA] " + (sub == "render" ? "-o OUT " : "") + "[options]\n"
+           "\n"
+           "DATA is a CSV or TSV file with a header row (first column X, every other\n"
+           "column one series named by its header; an empty cell is a missing value;\n"
+           "a blank line starts a new group with its own header), or a .json file\n"
+           "holding the RegisterData array (a list of rows, null for Empty).\n"
+           "Without DATA the bundled example is drawn.\n"
+           "\n"
+           "options:\n" + out +
+           "  --width PX, --height PX   size of the chart in pixels (default 800 x 600)\n"
+           "  --type point|line|bar     chart type (default point)\n"
+           "  --x-type, --y-type linear|loglinear   axis type\n"
+           "  --x-cutoff V, --y-cutoff V   half-width of the linear band of a LogLinear axis\n"
+           "  --x-base V, --y-base V       logarithm base of a LogLinear axis (default 10)\n"
+           "  --x-range MIN:MAX, --y-range MIN:MAX   fixed axis range (default: from the data)\n"
+           "  --x-tick V, --y-tick V       tick interval\n"
+           "  --x-label TEXT, --y-label TEXT   axis labels\n"
+           "  --title TEXT                 chart title\n"
+           "  --legend, --no-legend        show or hide the legend\n"
+           "  --points                     draw the data points of line charts too\n"
+           "  --marker-size N              marker size in twips (default 35)\n"
+           "  --series N:key=value,...     options of series N (1 = first series):\n"
+           "                               colour=#RRGGBB, marker=0..7, weight=W, tag=T\n"
+           "                               (tag -4 draws bars, -2 or -3 lines)\n"
+           "  --settings FILE              apply a saved property file first\n" +
+           (sub == "render" ? "  --landscape                  print the PDF page in landscape\n" : "") +
+           "  -h, --help                   this text\n"
+           "\n"
+           "example:\n"
+           "  graphctl " + sub + " spectrum.csv " + (sub == "render" ? "-o spectrum.png " : "") +
+           "--type line --y-type loglinear \\\n"
+           "      --title \"Spectrum\" --legend --series 1:colour=#0000ff,weight=2\n";
+}
+
+}  // namespace graphctl

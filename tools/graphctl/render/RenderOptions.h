@@ -1,0 +1,51 @@
+// The command line of `graphctl render` and `graphctl view`: what a user sets
+// on the chart, parsed and checked before anything is drawn.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace graphctl {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct AxisOptions {
+    std::optional<int32_t> type;  // 0 linear, 1 LogLinear
+    std::optional<float> cutoff, base, min, max, tick;
+    std::optional<std::string> label;
+};
+
+struct SeriesStyle {
+    std::optional<int32_t> colour;  // packed red + 256 green + 65536 blue
+    std::optional<int32_t> marker;  // marker symbol number, 0 none
+    std::optional<int32_t> weight;  // line weight
+    std::optional<double> tag;      // row tag: -4 bars, -2/-3 lines, -1..-3 legend sample
+};
+
+struct RenderOptions {
+    std::optional<std::string> dataPath;  // none: the bundled example
+    std::string output;                   // render: required
+    int32_t width = 800, height = 600;    // pixels of the drawing surface
+    std::optional<int32_t> chartType;     // 0 Point, 1 Line, 2 Bar
+    AxisOptions x, y;
+    std::optional<std::string> title;
+    std::optional<bool> legend;
+    std::optional<bool> points;           // PlotPoints
+    std::optional<int32_t> markerSize;
+    bool landscape = false;               // PDF output: print in landscape
+    std::map<int32_t, SeriesStyle> series;  // by series number, 1 = first series of the file
+    std::optional<std::string> settings;  // property file applied before the options
+};
+
+// Parses argv[first..argc); `needOutput` for render (-o is required).
+RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutput);
+// The --help text of the subcommand ("render" or "view").
+std::string RenderHelp(const std::string& subcommand);
+
+}  // namespace graphctl
