@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl1-mesa-dev fonts-liberation
+  qt6-base-dev qt6-qpa-plugins libgl1-mesa-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   emf2svg poppler-utils imagemagick
   xvfb xclip xdotool x11-utils

@@ -1,0 +1,21 @@
+// Puts a chart described by a data file and command-line options onto a
+// control: settings file first, then the options, then the data and the
+// per-series options. Shared by `graphctl render` and `graphctl view`.
+#pragma once
+
+#include "DataFile.h"
+#include "RenderOptions.h"
+#include "DuzezEvivaDiroduv/GraphControl.h"
+
+namespace graphctl {
+
+// Reads the data the options name (or the bundled example); raises DataError.
+ChartData LoadChartData(const RenderOptions& options);
+
+// Applies everything to the control; a setting the control refuses raises
+// the control's RuntimeError, a series option for a series the data does not
+// have raises UsageError.
+void SetUpChart(DuzezEvivaDiroduv::GraphControl& control, const ChartData& data,
+                const RenderOptions& options);
+
+}  // namespace graphctl
