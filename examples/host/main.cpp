@@ -75,9 +75,9 @@ VariantArray ExampleData() {
 void AddOverlays(GraphControl& c) {
     c.DrawLine(1, 5, 12, 5, 8421504, 1);  // a reference level
     SingleArray xs = SingleArray::Dim1(1, 3), ys = SingleArray::Dim1(1, 3);
-    xs.at(1) = 9;  ys.at(1) = 0.5;
-    xs.at(2) = 11.5; ys.at(2) = 0.5;
-    xs.at(3) = 10.25; ys.at(3) = 2.5;
+    xs.at(1) = 9;  ys.at(1) = 3;
+    xs.at(2) = 11.5; ys.at(2) = 3;
+    xs.at(3) = 10.25; ys.at(3) = 5;
     c.DrawPolygon(3, xs, ys, 16711680, 16776960, 1);  // a pickable triangle
     c.DrawText(0, 1.2f, 10.5f, "host overlay");
 }

@@ -130,6 +130,8 @@ struct OverlayState {
     SingleArray ReplayPolyX, ReplayPolyY;
 };
 
+struct AxisTicks;  // src/plot/AxisTicks.h
+
 // ---- the control ----------------------------------------------------------
 
 class GraphControl : private platform::ControlHandlers {
@@ -339,6 +341,12 @@ public:
     void DrawTitle(float text_angle);
     void DrawSeries();
     void DrawSelectionHighlight();
+    // The ticks of one axis in one drawing, with their label texts and widths.
+    AxisTicks ComputeAxisTicks(float first, float last, float step, int32_t axisType, float cutoff,
+                               float base) const;
+    void WidenLeftEdgeForYLabels(const AxisTicks& ticks);
+    void DrawYTicks(const AxisTicks& ticks);
+    void DrawXTicks(const AxisTicks& ticks);
 
     // ---- shell ----
     void UserControl_Resize();
@@ -372,6 +380,15 @@ public:
     void Picture_graph_KeyDown(int16_t& KeyCode, int16_t& Shift);
     void Picture_graph_KeyPress(int16_t& KeyAscii);
     void Picture_graph_KeyUp(int16_t& KeyCode, int16_t& Shift);
+    // The selectable point nearest to (x, y), drawing units: its group, global
+    // series index, point number and drawing position. False when none.
+    bool FindNearestPoint(float x, float y, int32_t& group, int32_t& series, int32_t& point,
+                          double& px, double& py) const;
+
+    // ---- overlay ----
+    // A data-unit position in drawing units with the geometry of the last drawing.
+    void DataToDrawing(float x, float y, float& X, float& Y) const;
+    void AppendOverlay(std::initializer_list<Variant> elements);
 
     // ---- output ----
     void mnuPrint_Click();

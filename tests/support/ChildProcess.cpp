@@ -18,7 +18,8 @@ namespace testsupport {
 
 using Clock = std::chrono::steady_clock;
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
+                           bool mergeErrors) {
     int inPipe[2], outPipe[2];
     if (::pipe2(inPipe, O_CLOEXEC) != 0 || ::pipe2(outPipe, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
@@ -26,6 +27,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::map<
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    if (mergeErrors) posix_spawn_file_actions_adddup2(&actions, outPipe[1], 2);
 
     std::map<std::string, std::string> merged;
     for (char** e = environ; *e; ++e) {
@@ -144,8 +146,8 @@ void ChildProcess::Kill() {
 }
 
 int RunCommand(const std::vector<std::string>& argv, std::string* output,
-               const std::map<std::string, std::string>& env) {
-    ChildProcess p(argv, env);
+               const std::map<std::string, std::string>& env, bool mergeErrors) {
+    ChildProcess p(argv, env, mergeErrors);
     p.CloseInput();
     std::string all;
     while (auto line = p.ReadLine(std::chrono::seconds(120))) all += *line + "\n";

@@ -16,7 +16,9 @@ namespace testsupport {
 class ChildProcess {
 public:
     // Starts argv[0] (searched on PATH) with the extra environment variables.
-    ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
+    // With mergeErrors its standard error joins standard output.
+    ChildProcess(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {},
+                 bool mergeErrors = false);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -41,9 +43,10 @@ private:
     std::optional<int> status_;
 };
 
-// Runs a command to its end and returns its exit status; output goes to `output` when given.
+// Runs a command to its end and returns its exit status; its standard output
+// (and standard error, with mergeErrors) goes to `output` when given.
 int RunCommand(const std::vector<std::string>& argv, std::string* output = nullptr,
-               const std::map<std::string, std::string>& env = {});
+               const std::map<std::string, std::string>& env = {}, bool mergeErrors = false);
 
 // An X server of its own for a test (Xvfb on a free display, no TCP), ended with the object.
 class VirtualDisplay {

@@ -56,10 +56,11 @@ protected:
 private:
     GdiHandle Store(GdiObject&& obj);
 
-    std::vector<GdiObject> objects_;  // index = handle; 1 and 2 are the stock pen and font
+    std::vector<GdiObject> objects_;  // index = handle; 1, 2, 3: stock pen, font, white brush
     std::vector<GdiHandle> free_;
     GdiHandle selectedPen_ = 1;
     GdiHandle selectedFont_ = 2;
+    GdiHandle selectedBrush_ = 3;
 };
 
 }  // namespace DuzezEvivaDiroduv::platform

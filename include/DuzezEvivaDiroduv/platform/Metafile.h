@@ -21,5 +21,8 @@ DcHandle CreateEnhMetaFileA(DcHandle reference, const std::string& path, const F
 // Completes the file; 0 when it could not be completed (then no file is left).
 MetafileHandle CloseEnhMetaFile(DcHandle dc, std::string& error);
 bool DeleteEnhMetaFile(MetafileHandle handle);
+// Gives up an open metafile (a drawing into it failed): the device context
+// is freed and nothing is left at its path.
+bool AbandonEnhMetaFile(DcHandle dc);
 
 }  // namespace DuzezEvivaDiroduv::platform

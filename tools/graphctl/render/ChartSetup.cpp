@@ -65,6 +65,7 @@ void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) 
     c.RegisterData(BuildRegData(data, c.DataNull(), tags));
 
     std::vector<SeriesPlace> places = SeriesPlaces(c, data);
+    const bool pointChart = c.ChartType() == ChartTypes::Point;
     for (const auto& [n, style] : o.series)
         if (static_cast<size_t>(n) > places.size())
             throw UsageError("--series " + std::to_string(n) + ": the data has " +
@@ -74,8 +75,9 @@ void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) 
         SeriesStyle style = it == o.series.end() ? SeriesStyle{} : it->second;
         int32_t colour = style.colour.value_or(-1);
         int32_t weight = style.weight.value_or(c.store.SeriesLineWeight.at(static_cast<int32_t>(i + 1)));
-        c.SetSeriesOptions(places[i].group, places[i].series, colour, places[i].name, style.marker.value_or(0), -1,
-                           weight);
+        // A point chart shows nothing but markers, so every series gets one unless told otherwise.
+        int32_t marker = style.marker.value_or(pointChart ? static_cast<int32_t>(i % 7) + 1 : 0);
+        c.SetSeriesOptions(places[i].group, places[i].series, colour, places[i].name, marker, -1, weight);
     }
 }
 

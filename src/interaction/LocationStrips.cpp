@@ -1,0 +1,74 @@
+// The two location strips beside the chart: a split background and a black
+// bar showing where the view lies within the full range, plus the per-cent
+// values the host reads back. Linear in data units on every axis type.
+#include "DuzezEvivaDiroduv/GraphControl.h"
+
+namespace DuzezEvivaDiroduv {
+
+using platform::PictureBox;
+using platform::PictureId;
+
+namespace {
+
+void SolidBox(PictureBox& strip, float x1, float y1, float x2, float y2, int32_t colour) {
+    strip.SetFillColor(colour);
+    strip.LineBox(x1, y1, x2, y2, colour);
+}
+
+// Where the first split colour ends along a strip of length len.
+float SplitAt(int32_t split, float len) {
+    return split < 100 ? len * static_cast<float>(split) / 100 : len;
+}
+
+// The view's place in the full range as fractions a (start) and b (end), and
+// the per-cent centre and width; false when the full range is empty or reversed.
+bool ViewFractions(float vmin, float vmax, float fmin, float fmax, float& a, float& b,
+                   float& centre, float& range) {
+    if (!(fmin < fmax)) {
+        centre = 50;
+        range = 100;
+        return false;
+    }
+    const float span = fmax - fmin;
+    a = (vmin - fmin) / span;
+    b = (vmax - fmin) / span;
+    centre = 50 * (a + b);
+    range = 100 * (vmax - vmin) / span;
+    if (a < 0) a = 0;
+    if (b > 1) b = 1;
+    return true;
+}
+
+}  // namespace
+
+void GraphControl::SyncZoomControls() {
+    PictureBox& xs = site_.Picture(PictureId::Picture_x_location);
+    float W = xs.ScaleWidth(), H = xs.ScaleHeight();
+    if (zoom.ZoomXSplit > 0) {
+        const float s = SplitAt(zoom.ZoomXSplit, W);
+        SolidBox(xs, 0, 0, s, H, zoom.ZoomXSplitLeft);
+        SolidBox(xs, s, 0, W, H, zoom.ZoomXSplitRight);
+    } else {
+        SolidBox(xs, 0, 0, W, H, zoom.ZoomXSplitRight);
+    }
+    float a = 0, b = 0;
+    if (ViewFractions(axes.XViewMin, axes.XViewMax, axes.XFullMin, axes.XFullMax, a, b,
+                      zoom.XaxisZoomCentre, zoom.XaxisZoomRange))
+        SolidBox(xs, a * W, H / 3 - 2, b * W, 3 * H / 4 - 20, 0);
+
+    PictureBox& ys = site_.Picture(PictureId::Picture_y_location);
+    W = ys.ScaleWidth();
+    H = ys.ScaleHeight();
+    if (zoom.ZoomYSplit > 0) {
+        const float s = SplitAt(zoom.ZoomYSplit, H);
+        SolidBox(ys, 0, 0, W, s, zoom.ZoomYSplitTop);
+        SolidBox(ys, 0, s, W, H, zoom.ZoomYSplitBottom);
+    } else {
+        SolidBox(ys, 0, 0, W, H, zoom.ZoomYSplitBottom);
+    }
+    if (ViewFractions(axes.YViewMin, axes.YViewMax, axes.YFullMin, axes.YFullMax, a, b,
+                      zoom.YAxisZoomCentre, zoom.YAxisZoomRange))
+        SolidBox(ys, W / 3 - 2, (1 - a) * H, 3 * W / 4 - 20, (1 - b) * H, 0);
+}
+
+}  // namespace DuzezEvivaDiroduv

@@ -1,0 +1,40 @@
+// One axis as the zoom and pan operations see it: its view and full range,
+// whether it is LogLinear, and the transform to and from axis coordinates.
+// Lets the X and Y handlers share one body.
+#pragma once
+
+#include <cmath>
+
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+
+namespace DuzezEvivaDiroduv::zoom {
+
+struct ZoomAxis {
+    GraphControl& c;
+    bool isX;
+
+    float& ViewMin() const { return isX ? c.axes.XViewMin : c.axes.YViewMin; }
+    float& ViewMax() const { return isX ? c.axes.XViewMax : c.axes.YViewMax; }
+    float FullMin() const { return isX ? c.axes.XFullMin : c.axes.YFullMin; }
+    float FullMax() const { return isX ? c.axes.XFullMax : c.axes.YFullMax; }
+    bool LogLinear() const { return (isX ? c.axes.XAxisType : c.axes.YAxisType) != 0; }
+
+    double Forward(double v) const { return isX ? c.AxisTransformX(v) : c.AxisTransformY(v); }
+    double Inverse(double t) const {
+        return isX ? GraphControl::InverseTransform(t, c.axes.XBaseLog, c.axes.XAxisCutoff)
+                   : GraphControl::InverseTransform(t, c.axes.YBaseLog, c.axes.YAxisCutoff);
+    }
+};
+
+inline ZoomAxis XAxisOf(GraphControl& c) { return ZoomAxis{c, true}; }
+inline ZoomAxis YAxisOf(GraphControl& c) { return ZoomAxis{c, false}; }
+
+// A computed view limit as it is stored: a Single, where a value beyond the
+// Single range (or a power that overflowed to infinity) is an overflow (6).
+inline float StoreLimit(double v) {
+    if (!std::isfinite(v)) Raise(ErrorNumber::Overflow);
+    return ToSingle(v);
+}
+
+}  // namespace DuzezEvivaDiroduv::zoom

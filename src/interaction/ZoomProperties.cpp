@@ -1,0 +1,91 @@
+// The zoom reset, the per-cent placement of the view by the host, and the
+// switch that shows or hides the navigation controls.
+#include <cmath>
+
+#include "interaction/ZoomAxis.h"
+
+namespace DuzezEvivaDiroduv {
+
+using zoom::StoreLimit;
+using zoom::ZoomAxis;
+
+namespace {
+
+// The per-cent tests compare Singles with the Single 0.001, so that a value
+// of exactly 0.001 counts as "0.001 or less".
+constexpr float kPerCentEpsilon = 0.001f;
+
+// |a - b| as a Single, above the epsilon; a NaN never counts as a change.
+bool Differs(float stored, float v) {
+    const float diff = static_cast<float>(static_cast<double>(stored) - v);
+    return std::fabs(diff) > kPerCentEpsilon;
+}
+
+// Moves the view so that its centre lies at v per cent of the full range.
+void MoveCentre(GraphControl& c, const ZoomAxis& a, float& stored, float v) {
+    if (!Differs(stored, v)) return;
+    const double shift =
+        (static_cast<double>(a.FullMax()) - a.FullMin()) * (static_cast<double>(v) - stored) / 100;
+    const float hi = StoreLimit(a.ViewMax() + shift);
+    const float lo = StoreLimit(a.ViewMin() + shift);
+    stored = v;
+    a.ViewMax() = hi;
+    a.ViewMin() = lo;
+    c.Refresh();
+}
+
+// Widens or narrows the view about its midpoint by v / stored.
+void ScaleRange(GraphControl& c, const ZoomAxis& a, float& stored, float v) {
+    if (!(Differs(stored, v) && stored > 0 && v > kPerCentEpsilon)) return;
+    const double mid = (static_cast<double>(a.ViewMax()) + a.ViewMin()) / 2;
+    const double width = (static_cast<double>(a.ViewMax()) - a.ViewMin()) * v / stored;
+    const float hi = StoreLimit(mid + width / 2);
+    const float lo = StoreLimit(mid - width / 2);
+    stored = v;
+    a.ViewMax() = hi;
+    a.ViewMin() = lo;
+    c.Refresh();
+}
+
+}  // namespace
+
+void GraphControl::Command_reset_Click() {
+    axes.XViewMin = axes.XFullMin;
+    axes.XViewMax = axes.XFullMax;
+    axes.YViewMin = axes.YFullMin;
+    axes.YViewMax = axes.YFullMax;
+    Refresh();
+    Events().ZoomChanged();
+}
+
+void GraphControl::ResetZoom() { Command_reset_Click(); }
+
+void GraphControl::XaxisZoomCentre(float value) {
+    MoveCentre(*this, zoom::XAxisOf(*this), zoom.XaxisZoomCentre, value);
+}
+void GraphControl::YAxisZoomCentre(float value) {
+    MoveCentre(*this, zoom::YAxisOf(*this), zoom.YAxisZoomCentre, value);
+}
+void GraphControl::XaxisZoomRange(float value) {
+    ScaleRange(*this, zoom::XAxisOf(*this), zoom.XaxisZoomRange, value);
+}
+void GraphControl::YAxisZoomRange(float value) {
+    ScaleRange(*this, zoom::YAxisOf(*this), zoom.YAxisZoomRange, value);
+}
+
+void GraphControl::DoZoom(bool value) {
+    if (value == cfg.DoZoom) return;
+    cfg.DoZoom = value;
+    UserControl_Resize();
+    Refresh();
+    NotifyChanged("DoZoom");
+}
+
+void GraphControl::mnuZoom_Click() {
+    cfg.DoZoom = !site_.Item(platform::MenuId::mnuZoom).Checked();
+    UserControl_Resize();
+    Refresh();
+    NotifyChanged("DoZoom");
+}
+
+}  // namespace DuzezEvivaDiroduv

@@ -1,0 +1,62 @@
+// Per-point marker symbols and marker colours, in bulk from host arrays or
+// one point at a time. No error handler: a bad element stops the copy with
+// the platform's error, and what was copied before it stays.
+#include <algorithm>
+
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+
+namespace DuzezEvivaDiroduv {
+
+void GraphControl::CopyMarkerRange(const VariantArray& source, int32_t nGroup, int32_t nSeries,
+                                   int32_t nPoint, Array<int32_t>& target) {
+    int32_t firstSeries = 1, lastSeries = 0, firstPoint = 1, lastPoint = 0;
+    if (nGroup < 1) {
+        lastSeries = source.UBound(1);
+        lastPoint = source.UBound(2);
+    } else {
+        int32_t f = store.GroupTable.at(nGroup, 1);
+        int32_t l = store.GroupTable.at(nGroup, 2);
+        firstSeries = f;
+        lastSeries = l;
+        if (nSeries >= 1) {
+            int32_t s = f + nSeries - 1;
+            // A series number beyond the group means the whole group.
+            if (s <= l) firstSeries = lastSeries = s;
+        }
+        if (nPoint < 1) {
+            lastPoint = source.UBound(2);
+        } else {
+            firstPoint = lastPoint = nPoint;
+        }
+    }
+    lastSeries = std::min(lastSeries, store.SeriesCount);
+    lastPoint = std::min(lastPoint, store.MaxPoints);
+    if (firstSeries > lastSeries) return;
+    for (int32_t s = firstSeries; s <= lastSeries; ++s)
+        for (int32_t j = firstPoint; j <= lastPoint; ++j) target.at(s, j) = CLng(source.at(s, j));
+}
+
+void GraphControl::RegisterMarker(const VariantArray& RegMarker, int32_t nGroup, int32_t nSeries,
+                                  int32_t nPoint) {
+    CopyMarkerRange(RegMarker, nGroup, nSeries, nPoint, store.PointMarkers);
+}
+
+void GraphControl::RegisterMarkerColour(const VariantArray& RegMarkerColour, int32_t nGroup,
+                                        int32_t nSeries, int32_t nPoint) {
+    CopyMarkerRange(RegMarkerColour, nGroup, nSeries, nPoint, store.PointMarkerColours);
+}
+
+// Indices are checked only against the store's bounds: a series number past
+// its group reaches into the following group, as hosts have relied on.
+int32_t GraphControl::PointMarker(int32_t nGroup, int32_t Series, int32_t DataPoint) const {
+    int32_t s = store.GroupTable.at(nGroup, 1) + Series - 1;
+    return store.PointMarkers.at(s, DataPoint);
+}
+
+void GraphControl::PointMarker(int32_t nGroup, int32_t Series, int32_t DataPoint, int32_t value) {
+    int32_t s = store.GroupTable.at(nGroup, 1) + Series - 1;
+    store.PointMarkers.at(s, DataPoint) = value;
+}
+
+}  // namespace DuzezEvivaDiroduv

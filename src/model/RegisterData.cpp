@@ -1,0 +1,194 @@
+// The host's data array into the series store: one pass to learn the shape
+// (groups, series, points), one to store every value already transformed to
+// axis coordinates. A cell that cannot be read is skipped, never fatal.
+#include <algorithm>
+
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "model/ContinueOnError.h"
+
+namespace DuzezEvivaDiroduv {
+
+namespace {
+constexpr double kMissing = -1e32;
+
+// A tag's number, without raising: texts count when they read as numbers.
+bool TagNumber(const Variant& tag, double& out) {
+    if (tag.TryNumber(out)) return true;
+    if (tag.Type() != VarType::String) return false;
+    return ContinueOnError([&] {
+        if (!ParseNumber(tag.AsString(), out)) Raise(ErrorNumber::TypeMismatch);
+    });
+}
+
+bool IsXTag(const Variant& tag) {
+    double t = 0;
+    return TagNumber(tag, t) && t == 1.0;
+}
+
+// The host's array as rows: the first row and the first column are those at
+// the array's own lower bounds, whatever those bounds are.
+class DataRows {
+public:
+    explicit DataRows(const VariantArray& a) {
+        if (a.Dims() != 2 || a.Size() == 0) return;
+        rows_ = a.UBound(1) - a.LBound(1) + 1;
+        width_ = a.UBound(2) - a.LBound(2);
+        cells_ = a.data();
+    }
+    int32_t Rows() const { return rows_; }
+    int32_t Width() const { return width_; }  // value columns after the tag
+    const Variant* Row(int32_t r) const { return cells_ + static_cast<int64_t>(r) * (width_ + 1); }
+    bool IsXRow(int32_t r) const { return r == 0 || IsXTag(Row(r)[0]); }
+    // Values up to the first Empty cell.
+    int32_t Length(int32_t r) const {
+        const Variant* row = Row(r);
+        int32_t n = 0;
+        while (n < width_ && !row[n + 1].IsEmpty()) ++n;
+        return n;
+    }
+
+private:
+    const Variant* cells_ = nullptr;
+    int32_t rows_ = 0;
+    int32_t width_ = 0;
+};
+
+// Recreates a table that is too small in either dimension, with exactly the
+// rows and columns asked for; a table large enough keeps size and values.
+template <class T>
+void EnsureTable(Array<T>& a, int32_t rows, int32_t colLower, int32_t colUpper) {
+    bool fits = a.Dims() == 2 && a.UBound(1) >= rows && a.UBound(2) >= colUpper;
+    if (!fits) a = Array<T>::Dim2(1, std::max(rows, 1), colLower, colUpper);
+}
+
+// Grows a per-series table keeping what the host set for the series it
+// already had; new series start with the given default.
+template <class T>
+void GrowSeriesTable(Array<T>& a, int32_t upper, const T& initial) {
+    int32_t old = a.Allocated() ? a.UBound(1) : -1;
+    if (old >= upper) return;
+    if (a.Allocated()) a.RedimPreserve(upper);
+    else a = Array<T>::Dim1(0, upper);
+    for (int32_t i = std::max(old + 1, 0); i <= upper; ++i) a.at(i) = initial;
+}
+}  // namespace
+
+void GraphControl::RegisterData(const VariantArray& RegData) {
+    DataRows data(RegData);
+    SeriesStore& st = store;
+
+    // Shape. Every X row is counted, also a last one: a group without
+    // series is an empty group, not a group borrowing the next one's series.
+    int32_t groups = 0;
+    for (int32_t r = 0; r < data.Rows(); ++r)
+        if (data.IsXRow(r)) ++groups;
+    ContinueOnError([&] {
+        if (!st.GroupTable.Allocated() || st.GroupTable.UBound(1) < groups)
+            st.GroupTable = Array<int32_t>::Dim2(1, groups, 1, 3);
+    });
+
+    st.GroupCount = st.SeriesCount = st.MaxPoints = 0;
+    for (int32_t r = 0; r < data.Rows(); ++r) {
+        ContinueOnError([&] {
+            if (data.IsXRow(r)) {
+                int32_t g = ++st.GroupCount;
+                int32_t points = data.Length(r);
+                st.GroupTable.at(g, 1) = st.SeriesCount + 1;
+                st.GroupTable.at(g, 2) = st.SeriesCount;
+                st.GroupTable.at(g, 3) = points;
+                st.MaxPoints = std::max(st.MaxPoints, points);
+            } else {
+                ++st.SeriesCount;
+                st.GroupTable.at(st.GroupCount, 2) = st.SeriesCount;
+            }
+        });
+    }
+
+    ContinueOnError([&] { EnsureTable(st.XData, st.GroupCount, 1, st.MaxPoints); });
+    ContinueOnError([&] {
+        bool fits = st.YData.Dims() == 2 && st.YData.UBound(1) >= st.SeriesCount &&
+                    st.YData.UBound(2) >= st.MaxPoints;
+        if (fits) return;
+        int32_t rows = std::max(st.SeriesCount, 1);
+        st.YData = Array<double>::Dim2(1, rows, 0, st.MaxPoints);
+        st.PointMarkers = Array<int32_t>::Dim2(1, rows, 1, st.MaxPoints);
+        st.PointMarkerColours = Array<int32_t>::Dim2(1, rows, 1, st.MaxPoints);
+    });
+    ContinueOnError([&] {
+        GrowSeriesTable<int32_t>(st.SeriesColour, st.SeriesCount, 0);
+        GrowSeriesTable<std::string>(st.SeriesLegend, st.SeriesCount, std::string());
+        GrowSeriesTable<uint8_t>(st.SeriesSelectable, st.SeriesCount, 1);
+        GrowSeriesTable<int32_t>(st.SeriesLineWeight, st.SeriesCount, 1);
+    });
+
+    sel.PointIsSelected = false;
+    st.GroupCount = st.SeriesCount = 0;
+
+    // Values. Rows are written through row pointers: the tables were sized
+    // above, and only the columns that exist are touched.
+    const int32_t xColumns = st.XData.Dims() == 2 ? st.XData.UBound(2) : 0;
+    const int32_t yColumns = st.YData.Dims() == 2 ? st.YData.UBound(2) : 0;
+    const int32_t markerColumns = st.PointMarkers.Dims() == 2 ? st.PointMarkers.UBound(2) : 0;
+    const int32_t colourColumns =
+        st.PointMarkerColours.Dims() == 2 ? st.PointMarkerColours.UBound(2) : 0;
+    int32_t groupPoints = 0;
+    int32_t seriesInGroup = 0;
+    for (int32_t r = 0; r < data.Rows(); ++r) {
+        const Variant* row = data.Row(r);
+        if (data.IsXRow(r)) {
+            int32_t g = ++st.GroupCount;
+            seriesInGroup = 0;
+            groupPoints = data.Length(r);
+            if (!st.XData.Contains(g, 1)) continue;
+            double* x = &st.XData.at(g, 1);
+            int32_t n = std::min(groupPoints, xColumns);
+            for (int32_t j = 1; j <= n; ++j)
+                ContinueOnError([&] { x[j - 1] = AxisTransformX(row[j]); });
+            continue;
+        }
+
+        int32_t s = ++st.SeriesCount;
+        int32_t k = ++seriesInGroup;
+        ContinueOnError([&] { st.YData.at(s, 0) = row[0].IsEmpty() ? 0.0 : CDbl(row[0]); });
+        if (st.YData.Contains(s, 0)) {
+            double* y = &st.YData.at(s, 0);
+            // Values up to the first Empty cell (or the last column the
+            // table has), transformed as they are stored.
+            const int32_t limit = std::min(data.Width(), yColumns);
+            int32_t j = 1;
+            for (; j <= limit; ++j) {
+                const Variant& cell = row[j];
+                double v = 0;
+                if (cell.TryNumber(v)) ContinueOnError([&] { y[j] = AxisTransformY(v); });
+                else if (cell.IsEmpty()) break;
+                else ContinueOnError([&] { y[j] = AxisTransformY(cell); });
+            }
+            const int32_t length = j - 1;
+            // A row shorter than its group's X row has no values for the
+            // last points: they are missing, not left from older data.
+            for (; j <= std::min(groupPoints, yColumns); ++j) y[j] = kMissing;
+            const int32_t touched = std::max(length, groupPoints);
+            if (st.PointMarkers.Contains(s, 1))
+                std::fill_n(&st.PointMarkers.at(s, 1), std::min(touched, markerColumns), 0);
+            if (st.PointMarkerColours.Contains(s, 1))
+                std::fill_n(&st.PointMarkerColours.at(s, 1), std::min(touched, colourColumns), -1);
+        }
+        ContinueOnError([&] {
+            int32_t pen = 0;
+            if (k > 1) set_pen_colour(k - 1, pen);
+            st.SeriesColour.at(s) = pen;
+        });
+        ContinueOnError([&] { st.SeriesLineWeight.at(s) = 1; });
+    }
+}
+
+void GraphControl::Clear() {
+    store.GroupCount = 0;
+    store.SeriesCount = 0;
+    store.MaxPoints = 0;
+    site_.Picture(platform::PictureId::Picture_graph).Cls();
+    ClearGraphics();
+}
+
+}  // namespace DuzezEvivaDiroduv

@@ -1,0 +1,43 @@
+// A file written under a temporary name in the target's folder and moved
+// over the target only when it is complete, so that the target path never
+// holds a partial file: either the old content stays or the new one is whole.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace DuzezEvivaDiroduv::platform::emf {
+
+class ReplacingFile {
+public:
+    // nullptr when the target cannot be written (the reason in error).
+    static std::unique_ptr<ReplacingFile> Open(const std::string& target, std::string& error);
+    ~ReplacingFile();  // removes the temporary file unless committed
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    bool Append(const std::vector<uint8_t>& bytes);
+    // Overwrites bytes already appended (the header, once its counts are known).
+    bool WriteAt(uint64_t offset, const std::vector<uint8_t>& bytes);
+    uint64_t Size() const { return size_; }
+    // Flushes, syncs and renames over the target; false (and no file) on failure.
+    bool Commit(std::string& error);
+    void Abandon();
+    const std::string& LastError() const { return error_; }
+
+private:
+    ReplacingFile(int fd, std::string tempPath, std::string target);
+    bool Flush();
+    bool Fail(const std::string& what);
+
+    int fd_ = -1;
+    std::string tempPath_, target_;
+    std::vector<uint8_t> pending_;
+    uint64_t size_ = 0;
+    bool failed_ = false;
+    std::string error_;
+};
+
+}  // namespace DuzezEvivaDiroduv::platform::emf

@@ -1,0 +1,79 @@
+// The pixels a one-pixel pen covers on a raster device, walked the way GDI
+// walks them: from the start pixel towards the end, the end pixel itself left
+// out, so that joined segments touch each shared vertex once (which matters
+// when drawing twice in not-XOR mode must give the image back).
+//
+// Step i of a line with `steps` steps along its longer axis lies at
+// start + i on that axis and at start + round(i * delta / steps) on the other,
+// rounded to the nearest pixel with ties towards the start. The walk keeps
+// that rounding in an integer error term, so no pixel costs a division.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "DuzezEvivaDiroduv/platform/DeviceContext.h"
+
+namespace DuzezEvivaDiroduv::qt {
+
+// A line's walk, prepared: the visible steps and the state that advances it.
+struct LineWalk {
+    bool xMajor = true;
+    int64_t count = 0;  // steps whose major coordinate lies on the surface
+    int32_t major = 0;  // major coordinate of the first such step
+    int32_t majorDir = 1;
+    int64_t minor = 0;  // minor coordinate of that step (may lie off the surface)
+    int32_t minorDir = 1;
+    int64_t minorSize = 0;
+    // The minor coordinate moves by minorDir each time `error` reaches `errorLimit`.
+    int64_t error = 0;
+    int64_t errorStep = 0;
+    int64_t errorLimit = 1;
+    // Dashed pens: the on/off runs, the run of the first step and the pixels left in it.
+    std::span<const int> dashes;
+    size_t dashRun = 0;
+    int64_t dashLeft = 0;
+};
+
+// Prepares the walk of the line from `from` to `to` over a width x height
+// surface. The work is bounded by the visible part, so lines with far-away
+// ends cost no more than lines across the surface. `dashStyle` is a pen style
+// (1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; others solid).
+LineWalk PlanLineWalk(platform::DevicePoint from, platform::DevicePoint to, int32_t width, int32_t height,
+                      int32_t dashStyle);
+
+// Calls plot(x, y) for every pixel of the walk that lies on the surface, in order.
+template <typename Plot>
+void ForEachPixel(LineWalk w, Plot&& plot) {
+    const bool dashed = !w.dashes.empty();
+    for (int64_t k = 0; k < w.count; ++k) {
+        if (w.minor >= 0 && w.minor < w.minorSize && (!dashed || w.dashRun % 2 == 0)) {
+            const auto m = static_cast<int32_t>(w.minor);
+            if (w.xMajor) plot(w.major, m);
+            else plot(m, w.major);
+        }
+        w.major += w.majorDir;
+        w.error += w.errorStep;
+        if (w.error >= w.errorLimit) {
+            w.error -= w.errorLimit;
+            w.minor += w.minorDir;
+        }
+        if (dashed && --w.dashLeft == 0) {
+            w.dashRun = (w.dashRun + 1) % w.dashes.size();
+            w.dashLeft = w.dashes[w.dashRun];
+        }
+    }
+}
+
+template <typename Plot>
+void ForEachLinePixel(platform::DevicePoint from, platform::DevicePoint to, int32_t width, int32_t height,
+                      int32_t dashStyle, Plot&& plot) {
+    ForEachPixel(PlanLineWalk(from, to, width, height, dashStyle), plot);
+}
+
+// Appends to `out` the pixels of the line that lie in [0, width) x [0, height).
+void AppendLinePixels(platform::DevicePoint from, platform::DevicePoint to, int32_t width, int32_t height,
+                      int32_t dashStyle, std::vector<platform::DevicePoint>& out);
+
+}  // namespace DuzezEvivaDiroduv::qt

@@ -1,0 +1,444 @@
+#include "QtControlSite.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+
+#include "DuzezEvivaDiroduv/runtime/Error.h"
+#include "QtApplication.h"
+#include "QtClipboard.h"
+#include "QtColour.h"
+#include "QtFont.h"
+#include "QtPrinter.h"
+
+namespace DuzezEvivaDiroduv::qt {
+
+using platform::MenuId;
+using platform::PictureId;
+using platform::ScrollId;
+using platform::SurfaceId;
+
+namespace {
+
+// The constituent controls as designed, for a control of 4755 by 3315 twips.
+constexpr TwipsRect kPictureGraph{0, 0, 4560, 3120};
+constexpr TwipsRect kPictureX{3030, 3120, 1520, 195};
+constexpr TwipsRect kPictureY{4560, 2070, 195, 1040};
+constexpr TwipsRect kHScrollZoom{0, 3120, 1520, 195};
+constexpr TwipsRect kHScrollPan{1520, 3120, 1520, 195};
+constexpr TwipsRect kVScrollZoom{4560, 0, 195, 1040};
+constexpr TwipsRect kVScrollPan{4560, 1040, 195, 1040};
+constexpr TwipsRect kCommandReset{4560, 3120, 195, 195};
+
+constexpr int32_t kButtonFace = static_cast<int32_t>(0x8000000F);
+constexpr int32_t kButtonText = static_cast<int32_t>(0x80000012);
+
+struct MenuDesign {
+    MenuId id;
+    const char* name;
+    const char* caption;
+};
+constexpr MenuDesign kMenuItems[] = {
+    {MenuId::mnuCopy, "mnuCopy", "&Copy"},
+    {MenuId::mnuPrint, "mnuPrint", "&Print"},
+    {MenuId::mnuEMF, "mnuEMF", "&EMF"},
+    {MenuId::mnuZoom, "mnuZoom", "&Zoom"},
+};
+
+int32_t ScreenDpi(bool x) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? (x ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY()) : 96.0;
+    return dpi > 0 ? static_cast<int32_t>(std::lround(dpi)) : 96;
+}
+
+QImage RasterImage(QSize pixels, int32_t dpiX, int32_t dpiY) {
+    QImage img(std::max(1, pixels.width()), std::max(1, pixels.height()), QImage::Format_RGB32);
+    img.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
+    img.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
+    img.fill(Qt::white);
+    return img;
+}
+
+std::vector<QString> Lines(const std::string& text) {
+    std::vector<QString> lines;
+    QString all = QString::fromStdString(text);
+    all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& l : all.split(QChar('\n'))) lines.push_back(l);
+    return lines;
+}
+
+// "Description\0pattern;pattern\0..." as Qt's "Description (pattern pattern);;...".
+QString QtFilter(const std::string& filter) {
+    QStringList parts;
+    std::vector<std::string> fields;
+    std::string cur;
+    for (char c : filter) {
+        if (c == '\0') {
+            fields.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) fields.push_back(cur);
+    for (size_t i = 0; i + 1 < fields.size(); i += 2) {
+        QString patterns = QString::fromStdString(fields[i + 1]);
+        patterns.replace(QChar(';'), QChar(' '));
+        parts << QString::fromStdString(fields[i]) + " (" + patterns + ")";
+    }
+    return parts.join(";;");
+}
+
+}  // namespace
+
+QtControlSite::QtControlSite(QWidget* parent, float widthTwips, float heightTwips) {
+    EnsureApplication();
+    dpiX_ = ScreenDpi(true);
+    dpiY_ = ScreenDpi(false);
+    tppX_ = 1440.0f / static_cast<float>(dpiX_);
+    tppY_ = 1440.0f / static_cast<float>(dpiY_);
+
+    surface_ = new QtSurfaceWidget(parent, *this, tppX_, tppY_, [this] { ResizedFromOutside(); });
+    QWidget* client = surface_->client();
+    InputSink& sink = *this;
+    // Created in the design's order, which is also their stacking order.
+    pictures_[static_cast<int>(PictureId::Picture_graph)] =
+        new QtPictureBox(client, tppX_, tppY_, dpiX_, dpiY_, &sink, SurfaceId::Picture_graph);
+    const auto bar = [&](ScrollId id, Qt::Orientation o) {
+        scrolls_[static_cast<int>(id)] =
+            new QtScrollBar(client, o, tppX_, tppY_, [this, id](bool change) { ScrollEvent(id, change); });
+    };
+    bar(ScrollId::HScroll_zoom, Qt::Horizontal);
+    bar(ScrollId::HScroll_pan, Qt::Horizontal);
+    pictures_[static_cast<int>(PictureId::Picture_x_location)] =
+        new QtPictureBox(client, tppX_, tppY_, dpiX_, dpiY_);
+    bar(ScrollId::VScroll_zoom, Qt::Vertical);
+    bar(ScrollId::VScroll_pan, Qt::Vertical);
+    pictures_[static_cast<int>(PictureId::Picture_y_location)] =
+        new QtPictureBox(client, tppX_, tppY_, dpiX_, dpiY_);
+    reset_ = new QtCommandButton(client, tppX_, tppY_, [this] { ResetClicked(); });
+    reset_->setText(QStringLiteral("."));
+    QFont small(QStringLiteral("Small Fonts"));
+    small.setPointSizeF(3);
+    small.setBold(true);
+    reset_->setFont(small);
+
+    menu_ = std::make_unique<QMenu>(QStringLiteral("PopUp Menu"));
+    for (const MenuDesign& m : kMenuItems) {
+        QAction* a = menu_->addAction(QString::fromUtf8(m.caption));
+        items_[static_cast<int>(m.id)] = std::make_unique<QtMenuItem>(m.id, m.name, m.caption, a);
+    }
+
+    ambientFont_ = platform::MakeFont();
+    printer_ = std::make_unique<QtPrinter>();
+    clipboard_ = std::make_unique<QtClipboard>();
+    reset(widthTwips, heightTwips);
+}
+
+QtControlSite::~QtControlSite() {
+    surfaceDc_.Release();
+    screenDc_.Release();
+    delete surface_.data();
+}
+
+void QtControlSite::reset(float widthTwips, float heightTwips) {
+    if (handlers_) throw std::logic_error("QtControlSite::reset while a control is attached");
+    if (!(widthTwips >= 0) || !(heightTwips >= 0)) Raise(ErrorNumber::InvalidPropertyValue);
+    pictureBox(PictureId::Picture_graph).SetRect(kPictureGraph);
+    pictureBox(PictureId::Picture_x_location).SetRect(kPictureX);
+    pictureBox(PictureId::Picture_y_location).SetRect(kPictureY);
+    scrollBar(ScrollId::HScroll_zoom).SetRect(kHScrollZoom);
+    scrollBar(ScrollId::HScroll_pan).SetRect(kHScrollPan);
+    scrollBar(ScrollId::VScroll_zoom).SetRect(kVScrollZoom);
+    scrollBar(ScrollId::VScroll_pan).SetRect(kVScrollPan);
+    reset_->SetRect(kCommandReset);
+    reset_->SetVisible(true);
+    for (QtPictureBox* p : pictures_) {
+        p->RestoreDefaults();
+        p->SetVisible(true);
+    }
+    for (QtScrollBar* s : scrolls_) {
+        s->SetRange(-1, 1);
+        s->SetValueQuietly(0);
+        s->SetVisible(true);
+    }
+    for (auto& item : items_) item->SetChecked(false);
+
+    backColour_ = kButtonFace;
+    foreColour_ = kButtonText;
+    enabled_ = true;
+    surface_->setEnabled(true);
+    font_ = platform::MakeFont();
+    surface_->client()->setFont(ToQFont(font_));
+    borderStyle_ = 0;
+    surface_->SetBorder(false);
+    backStyle_ = 1;
+    ApplyBackground();
+    widthTwips_ = widthTwips;
+    heightTwips_ = heightTwips;
+    ApplyOuterSize();
+}
+
+QWidget* QtControlSite::widget() { return surface_; }
+void QtControlSite::setPromptResponder(PromptResponder* r) { responder_ = r; }
+void QtControlSite::setPropertyChangedObserver(std::function<void(const std::string&)> f) {
+    propertyObserver_ = std::move(f);
+}
+void QtControlSite::setAmbientFont(platform::FontRef f) { ambientFont_ = f ? f : platform::MakeFont(); }
+
+QtPictureBox& QtControlSite::pictureBox(PictureId id) { return *pictures_.at(static_cast<size_t>(id)); }
+QtScrollBar& QtControlSite::scrollBar(ScrollId id) { return *scrolls_.at(static_cast<size_t>(id)); }
+QtCommandButton& QtControlSite::resetButton() { return *reset_; }
+QtMenuItem& QtControlSite::menuItem(MenuId id) { return *items_.at(static_cast<size_t>(id)); }
+
+// ---- input ----
+
+void QtControlSite::DeliverMouse(SurfaceId s, MouseEventKind kind, int16_t button, int16_t shift,
+                                 float x, float y) {
+    // A disabled control receives no input.
+    if (!handlers_ || !enabled_) return;
+    switch (kind) {
+        case MouseEventKind::MouseDown: handlers_->OnMouseDown(s, button, shift, x, y); break;
+        case MouseEventKind::MouseMove: handlers_->OnMouseMove(s, button, shift, x, y); break;
+        case MouseEventKind::MouseUp: handlers_->OnMouseUp(s, button, shift, x, y); break;
+        case MouseEventKind::Click: handlers_->OnClick(s); break;
+        case MouseEventKind::DblClick: handlers_->OnDblClick(s); break;
+    }
+}
+
+void QtControlSite::DeliverKey(SurfaceId s, KeyEventKind kind, int16_t code, int16_t shift) {
+    if (!handlers_ || !enabled_) return;
+    switch (kind) {
+        case KeyEventKind::KeyDown: handlers_->OnKeyDown(s, code, shift); break;
+        case KeyEventKind::KeyPress: handlers_->OnKeyPress(s, code); break;
+        case KeyEventKind::KeyUp: handlers_->OnKeyUp(s, code, shift); break;
+    }
+}
+
+void QtControlSite::userMouse(SurfaceId s, const std::string& event, int16_t button, int16_t shift,
+                              float x, float y) {
+    static const std::pair<const char*, MouseEventKind> kinds[] = {
+        {"MouseDown", MouseEventKind::MouseDown}, {"MouseMove", MouseEventKind::MouseMove},
+        {"MouseUp", MouseEventKind::MouseUp},     {"Click", MouseEventKind::Click},
+        {"DblClick", MouseEventKind::DblClick}};
+    for (const auto& [name, kind] : kinds)
+        if (event == name) return DeliverMouse(s, kind, button, shift, x, y);
+    Raise(ErrorNumber::InvalidProcedureCall, kErrorSource, "Unknown mouse event " + event);
+}
+
+void QtControlSite::userKey(SurfaceId s, const std::string& event, int16_t code, int16_t shift) {
+    static const std::pair<const char*, KeyEventKind> kinds[] = {
+        {"KeyDown", KeyEventKind::KeyDown}, {"KeyPress", KeyEventKind::KeyPress},
+        {"KeyUp", KeyEventKind::KeyUp}};
+    for (const auto& [name, kind] : kinds)
+        if (event == name) return DeliverKey(s, kind, code, shift);
+    Raise(ErrorNumber::InvalidProcedureCall, kErrorSource, "Unknown key event " + event);
+}
+
+void QtControlSite::userScroll(ScrollId bar, int16_t value, bool changeEvent) {
+    if (!enabled_) return;
+    scrollBar(bar).UserMove(value, changeEvent);
+}
+
+void QtControlSite::userClickReset() {
+    if (enabled_) reset_->UserClick();
+}
+
+void QtControlSite::userChooseMenu(MenuId item) {
+    if (enabled_) RunMenuItem(item);
+}
+
+void QtControlSite::ScrollEvent(ScrollId bar, bool change) {
+    if (!handlers_) return;
+    if (change) handlers_->OnScrollChange(bar);
+    else handlers_->OnScrollScroll(bar);
+}
+
+void QtControlSite::ResetClicked() {
+    if (handlers_) handlers_->OnResetClick();
+}
+
+void QtControlSite::RunMenuItem(MenuId item) {
+    if (handlers_) handlers_->OnMenuClick(item);
+}
+
+void QtControlSite::PopupMenu() {
+    std::optional<MenuId> chosen;
+    if (responder_) {
+        chosen = responder_->AnswerMenu();
+    } else {
+        for (auto& item : items_) item->Sync();
+        const QAction* a = menu_->exec(QCursor::pos());
+        for (auto& item : items_) {
+            item->Sync();  // choosing an item does not toggle its check mark
+            if (a && item->action() == a) chosen = item->Id();
+        }
+    }
+    if (chosen) RunMenuItem(*chosen);
+}
+
+// ---- size ----
+
+QSize QtControlSite::SurfacePixels() const {
+    return QSize(static_cast<int>(std::lround(widthTwips_ / tppX_)),
+                 static_cast<int>(std::lround(heightTwips_ / tppY_)));
+}
+
+void QtControlSite::ApplyOuterSize() {
+    const QSize px = SurfacePixels().expandedTo(QSize(0, 0));
+    surface_->SetSizeQuietly(px);
+    surfaceDc_.Finish();
+    const QSize client = surface_->client()->size();
+    if (surfaceImage_.size() != client.expandedTo(QSize(1, 1)))
+        surfaceImage_ = RasterImage(client, dpiX_, dpiY_);
+}
+
+void QtControlSite::resizeControl(float widthTwips, float heightTwips) {
+    if (!(widthTwips >= 0) || !(heightTwips >= 0) || widthTwips > 1.0e7f || heightTwips > 1.0e7f)
+        Raise(ErrorNumber::InvalidPropertyValue);
+    widthTwips_ = widthTwips;
+    heightTwips_ = heightTwips;
+    ApplyOuterSize();
+    if (handlers_) handlers_->OnResize();
+}
+
+void QtControlSite::ResizedFromOutside() {
+    if (surface_->size() == SurfacePixels()) return;  // the size the site set itself
+    widthTwips_ = static_cast<float>(surface_->width()) * tppX_;
+    heightTwips_ = static_cast<float>(surface_->height()) * tppY_;
+    ApplyOuterSize();
+    if (handlers_) handlers_->OnResize();
+}
+
+float QtControlSite::ScaleWidth() const {
+    return std::max(0.0f, widthTwips_ - (borderStyle_ ? 2 * tppX_ : 0.0f));
+}
+
+float QtControlSite::ScaleHeight() const {
+    return std::max(0.0f, heightTwips_ - (borderStyle_ ? 2 * tppY_ : 0.0f));
+}
+
+// ---- the surface's properties ----
+
+void QtControlSite::ApplyBackground() {
+    surface_->client()->SetBackground(ToQColor(backColour_), backStyle_ == 1);
+}
+
+void QtControlSite::SetBackColor(int32_t colour) {
+    backColour_ = colour;
+    ApplyBackground();
+}
+
+void QtControlSite::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    surface_->setEnabled(enabled);
+}
+
+void QtControlSite::SetFont(platform::FontRef font) {
+    if (!font) Raise(ErrorNumber::ObjectNotSet);
+    font_ = std::move(font);
+    surface_->client()->setFont(ToQFont(font_));
+}
+
+void QtControlSite::SetBorderStyle(int16_t style) {
+    if (style != 0 && style != 1) Raise(ErrorNumber::InvalidPropertyValue);
+    borderStyle_ = style;
+    surface_->SetBorder(style == 1);
+    ApplyOuterSize();
+}
+
+void QtControlSite::SetBackStyle(int16_t style) {
+    if (style != 0 && style != 1) Raise(ErrorNumber::InvalidPropertyValue);
+    backStyle_ = style;
+    ApplyBackground();
+}
+
+float QtControlSite::TextWidth(const std::string& text) const {
+    // Measured the way the screen measures it: whole pixels of the surface's font.
+    const QFontMetrics fm(ToQFont(font_), &surfaceImage_);
+    int widest = 0;
+    for (const QString& line : Lines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
+    return static_cast<float>(widest) * tppX_;
+}
+
+float QtControlSite::TextHeight(const std::string& text) const {
+    const QFontMetrics fm(ToQFont(font_), &surfaceImage_);
+    return static_cast<float>(Lines(text).size() * fm.height()) * tppY_;
+}
+
+platform::DcHandle QtControlSite::hDC() { return surfaceDc_.Handle(&surfaceImage_, dpiX_, dpiY_); }
+
+void QtControlSite::PropertyChanged(const std::string& name) {
+    if (propertyObserver_) propertyObserver_(name);
+}
+
+// ---- screen and services ----
+
+platform::DcHandle QtControlSite::ScreenDC() {
+    if (screenImage_.isNull()) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        screenImage_ = RasterImage(screen ? screen->size() : QSize(1, 1), dpiX_, dpiY_);
+    }
+    return screenDc_.Handle(&screenImage_, dpiX_, dpiY_);
+}
+
+platform::MsgBoxResult QtControlSite::MsgBox(const std::string& text, platform::MsgBoxButtons buttons) {
+    using platform::MsgBoxButtons;
+    using platform::MsgBoxResult;
+    if (responder_) return responder_->AnswerMsgBox(text, buttons);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(),
+                    QString::fromStdString(text),
+                    buttons == MsgBoxButtons::YesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
+                    surface_);
+    const int answer = box.exec();
+    if (buttons == MsgBoxButtons::OK) return MsgBoxResult::OK;
+    return answer == QMessageBox::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
+}
+
+std::optional<std::string> QtControlSite::GetSaveFileName(const platform::SaveFileRequest& r) {
+    std::optional<std::string> chosen;
+    if (responder_) {
+        chosen = responder_->AnswerSaveDialog(r);
+    } else {
+        const QString dir = QString::fromStdString(r.initialDir.empty() ? "." : r.initialDir);
+        const QString path = QFileDialog::getSaveFileName(surface_, QString::fromStdString(r.title),
+                                                          dir, QtFilter(r.filter));
+        if (!path.isEmpty()) chosen = path.toStdString();
+    }
+    if (!chosen || chosen->empty()) return std::nullopt;
+    // As the platform's dialog does: a name typed without an extension gets the default one.
+    if (!r.defaultExt.empty() && !std::filesystem::path(*chosen).has_extension())
+        *chosen += "." + r.defaultExt;
+    return chosen;
+}
+
+platform::Printer& QtControlSite::ThePrinter() { return *printer_; }
+platform::Clipboard& QtControlSite::TheClipboard() { return *clipboard_; }
+
+void QtControlSite::setPrinterPdf(const std::string& path, float w, float h, int32_t dpi) {
+    printer_->UsePdf(path, w, h, dpi);
+}
+
+void QtControlSite::DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+std::string QtControlSite::CurDir() const {
+    std::error_code ec;
+    const auto p = std::filesystem::current_path(ec);
+    return ec ? std::string() : p.string();
+}
+
+void QtControlSite::ChDir(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_directory(path, ec)) Raise(76);
+    std::filesystem::current_path(path, ec);
+    if (ec) Raise(ec == std::errc::permission_denied ? 75 : 76);
+}
+
+}  // namespace DuzezEvivaDiroduv::qt

@@ -1,0 +1,28 @@
+#include "QtOwnedDeviceContext.h"
+
+#include "QtPainterDeviceContext.h"
+
+namespace DuzezEvivaDiroduv::qt {
+
+OwnedDeviceContext::~OwnedDeviceContext() { Release(); }
+
+platform::DcHandle OwnedDeviceContext::Handle(QPaintDevice* target, int32_t dpiX, int32_t dpiY) {
+    if (!dc_) {
+        dc_ = std::make_unique<QtPainterDeviceContext>(target, dpiX, dpiY);
+        handle_ = platform::DeviceContextRegistry::RegisterInternal(dc_.get());
+    }
+    return handle_;
+}
+
+void OwnedDeviceContext::Finish() {
+    if (dc_) static_cast<QtPainterDeviceContext*>(dc_.get())->Finish();
+}
+
+void OwnedDeviceContext::Release() {
+    Finish();
+    if (handle_) platform::DeviceContextRegistry::Unregister(handle_);
+    handle_ = 0;
+    dc_.reset();
+}
+
+}  // namespace DuzezEvivaDiroduv::qt

@@ -1,0 +1,363 @@
+#include "QtPainterDeviceContext.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "CosmeticLine.h"
+#include "QtLogFont.h"
+
+namespace DuzezEvivaDiroduv::qt {
+
+using platform::DevicePoint;
+using platform::GdiKind;
+using platform::GdiObject;
+
+namespace {
+constexpr int32_t kMmIsotropic = 7;
+constexpr int32_t kPenNull = 5;
+constexpr int32_t kWidestPen = 1 << 16;
+constexpr uint32_t kTaUpdateCp = 1;
+constexpr uint32_t kTaHorizontalMask = 6;
+constexpr uint32_t kTaRight = 2;
+constexpr uint32_t kTaCenter = 6;
+constexpr uint32_t kTaVerticalMask = 24;
+constexpr uint32_t kTaBottom = 8;
+constexpr int32_t kRasterNop = 11;
+
+QColor FromPacked(int32_t colour) {
+    auto c = static_cast<uint32_t>(colour);
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+// The binary raster operations of SetROP2, by number (1 black ... 16 white).
+QPainter::CompositionMode CompositionFor(int32_t rop2) {
+    using M = QPainter::CompositionMode;
+    switch (rop2) {
+    case 1: return M::RasterOp_ClearDestination;
+    case 2: return M::RasterOp_NotSourceAndNotDestination;
+    case 3: return M::RasterOp_NotSourceAndDestination;
+    case 4: return M::RasterOp_NotSource;
+    case 5: return M::RasterOp_SourceAndNotDestination;
+    case 6: return M::RasterOp_NotDestination;
+    case 7: return M::RasterOp_SourceXorDestination;
+    case 8: return M::RasterOp_NotSourceOrNotDestination;
+    case 9: return M::RasterOp_SourceAndDestination;
+    case 10: return M::RasterOp_NotSourceXorDestination;
+    case 12: return M::RasterOp_NotSourceOrDestination;
+    case 14: return M::RasterOp_SourceOrNotDestination;
+    case 15: return M::RasterOp_SourceOrDestination;
+    case 16: return M::RasterOp_SetDestination;
+    default: return M::CompositionMode_SourceOver;
+    }
+}
+
+int32_t ToInt32(double v) {
+    if (!(v == v)) return 0;
+    return static_cast<int32_t>(std::clamp(std::nearbyint(v), double{INT32_MIN}, double{INT32_MAX}));
+}
+
+// The control speaks UTF-8; a byte string that is not UTF-8 is taken as the
+// single-byte code page it came from.
+QString DecodeText(const std::string& text) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (!utf8.hasError()) return decoded;
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The images whose pixels are 32-bit 0xAARRGGBB words that a solid pen's
+// raster operation acts on word by word, as QPainter does. A scaled image
+// paints each logical pixel as a block; QPainter keeps that.
+bool TakesDirectWrites(const QImage& image) {
+    const QImage::Format format = image.format();
+    return (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied ||
+            format == QImage::Format_ARGB32) &&
+           image.devicePixelRatio() == 1.0 && image.width() > 0 && image.height() > 0;
+}
+
+// An opaque pixel word of a packed colour.
+uint32_t PixelWord(int32_t colour) {
+    auto c = static_cast<uint32_t>(colour);
+    return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+}
+
+int32_t Millimetres(int32_t pixels, int32_t logPixels) {
+    return logPixels > 0 ? static_cast<int32_t>(std::lround(pixels * 25.4 / logPixels)) : 0;
+}
+}  // namespace
+
+QtPainterDeviceContext::QtPainterDeviceContext(QPaintDevice* target, int32_t logPixelsX, int32_t logPixelsY)
+    : target_(target),
+      image_(target && target->devType() == QInternal::Image ? static_cast<QImage*>(target) : nullptr),
+      logPixelsX_(logPixelsX),
+      logPixelsY_(logPixelsY) {}
+
+QtPainterDeviceContext::~QtPainterDeviceContext() { Finish(); }
+
+void QtPainterDeviceContext::Finish() {
+    if (painter_ && painter_->isActive()) painter_->end();
+    painter_.reset();
+    painterBits_ = nullptr;
+}
+
+QPainter* QtPainterDeviceContext::Painter() {
+    if (painter_ && painter_->isActive()) return painter_.get();
+    if (!target_ || target_->width() <= 0 || target_->height() <= 0) return nullptr;
+    auto p = std::make_unique<QPainter>();
+    if (!p->begin(target_)) return nullptr;
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setRenderHint(QPainter::TextAntialiasing, true);
+    painter_ = std::move(p);
+    // Beginning took the image's pixels for writing; direct writes must go to the same ones.
+    painterBits_ = image_ ? image_->constBits() : nullptr;
+    return painter_.get();
+}
+
+const QtPainterDeviceContext::Surface* QtPainterDeviceContext::DirectSurface() {
+    if (!image_) return nullptr;
+    // Any change to the image (reassigned, written through another accessor,
+    // shared by a copy) changes its key or its sharing; then look again.
+    if (image_->cacheKey() == surfaceKey_ && image_->isDetached()) return surface_.bits ? &surface_ : nullptr;
+    return AcquireSurface();
+}
+
+const QtPainterDeviceContext::Surface* QtPainterDeviceContext::AcquireSurface() {
+    surface_ = Surface{};
+    if (!TakesDirectWrites(*image_)) {
+        surfaceKey_ = image_->cacheKey();
+        return nullptr;
+    }
+    // Writable pixels detach an image shared with a copy; an open painter
+    // would then go on drawing into the copy's pixels, so it is ended and
+    // the next painter begins on these.
+    uchar* bits = image_->bits();
+    if (painter_ && bits != painterBits_) Finish();
+    surface_ = Surface{bits, image_->bytesPerLine(), image_->width(), image_->height()};
+    surfaceKey_ = image_->cacheKey();
+    return &surface_;
+}
+
+bool QtPainterDeviceContext::Raster() const {
+    return painter_ && painter_->paintEngine() && painter_->paintEngine()->type() == QPaintEngine::Raster;
+}
+
+double QtPainterDeviceContext::ScaleX() const {
+    if (mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic) return 1.0;
+    return static_cast<double>(viewportExt_.x) / windowExt_.x;
+}
+
+double QtPainterDeviceContext::ScaleY() const {
+    if (mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic) return 1.0;
+    return static_cast<double>(viewportExt_.y) / windowExt_.y;
+}
+
+DevicePoint QtPainterDeviceContext::ToDevice(DevicePoint logical) const {
+    return {ToInt32(logical.x * ScaleX()), ToInt32(logical.y * ScaleY())};
+}
+
+bool QtPainterDeviceContext::ApplyRasterOp(QPainter& p) const {
+    if (rop2_ == kRasterNop) return false;
+    bool supported = p.paintEngine() && p.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    p.setCompositionMode(supported ? CompositionFor(rop2_) : QPainter::CompositionMode_SourceOver);
+    return true;
+}
+
+int32_t QtPainterDeviceContext::DevicePenWidth() const {
+    int32_t logical = SelectedPen().widthX;
+    if (logical <= 1) return 0;
+    double device = std::min<double>(std::abs(logical * ScaleX()), kWidestPen);
+    return device <= 1.5 ? 0 : static_cast<int32_t>(std::lround(device));
+}
+
+const QPen& QtPainterDeviceContext::PenFor(const platform::LogPen& pen, int32_t width) {
+    if (pen == qpenFor_ && width == qpenWidth_) return qpen_;
+    // Wide pens are geometric in GDI: round ends and joins. Vector targets
+    // take one-pixel pens as hairlines.
+    qpen_ = QPen(FromPacked(pen.colour), width);
+    qpen_.setCapStyle(width == 0 ? Qt::FlatCap : Qt::RoundCap);
+    qpen_.setJoinStyle(Qt::RoundJoin);
+    if (width == 0 && pen.style >= 1 && pen.style <= 4)
+        qpen_.setStyle(static_cast<Qt::PenStyle>(pen.style + 1));  // Dash, Dot, DashDot, DashDotDot
+    qpenFor_ = pen;
+    qpenWidth_ = width;
+    return qpen_;
+}
+
+bool QtPainterDeviceContext::Stroke(std::span<const DevicePoint> pts, bool closed) {
+    if (DevicePenWidth() == 0 && (rop2_ == platform::Rop::CopyPen || rop2_ == platform::Rop::NotXorPen)) {
+        if (const Surface* s = DirectSurface()) {
+            StrokeDirect(*s, pts, closed);
+            return true;
+        }
+    }
+    if (!Painter()) return false;
+    StrokePath(pts, closed);
+    return true;
+}
+
+void QtPainterDeviceContext::StrokeDirect(const Surface& s, std::span<const DevicePoint> pts, bool closed) {
+    const platform::LogPen& pen = SelectedPen();
+    if (pts.size() < 2 || pen.style == kPenNull) return;
+    const uint32_t colour = PixelWord(pen.colour);
+    auto pixel = [&s](int32_t x, int32_t y) -> uint32_t& {
+        return reinterpret_cast<uint32_t*>(s.bits + y * s.stride)[x];
+    };
+    const size_t segments = closed ? pts.size() : pts.size() - 1;
+    for (size_t i = 0; i < segments; ++i) {
+        const LineWalk walk = PlanLineWalk(pts[i], pts[(i + 1) % pts.size()], s.width, s.height, pen.style);
+        if (rop2_ == platform::Rop::CopyPen) {
+            ForEachPixel(walk, [&](int32_t x, int32_t y) { pixel(x, y) = colour; });
+        } else {
+            ForEachPixel(walk, [&](int32_t x, int32_t y) {
+                uint32_t& p = pixel(x, y);
+                p = ~(colour ^ p);
+            });
+        }
+    }
+}
+
+void QtPainterDeviceContext::StrokePath(std::span<const DevicePoint> pts, bool closed) {
+    QPainter* p = Painter();
+    const platform::LogPen& pen = SelectedPen();
+    if (!p || pts.size() < 2 || pen.style == kPenNull || !ApplyRasterOp(*p)) return;
+    const int32_t width = DevicePenWidth();
+
+    if (width == 0 && Raster()) {
+        pixels_.clear();
+        const size_t segments = closed ? pts.size() : pts.size() - 1;
+        for (size_t i = 0; i < segments; ++i)
+            AppendLinePixels(pts[i], pts[(i + 1) % pts.size()], target_->width(), target_->height(), pen.style,
+                             pixels_);
+        if (pixels_.empty()) return;
+        p->setPen(PenFor(platform::LogPen{0, pen.widthX, pen.widthY, pen.colour}, 0));  // solid: the walk made the dashes
+        p->setBrush(Qt::NoBrush);
+        qpoints_.clear();
+        for (const DevicePoint& d : pixels_) qpoints_.emplace_back(d.x, d.y);
+        p->drawPoints(qpoints_.data(), static_cast<int>(qpoints_.size()));
+        return;
+    }
+
+    p->setPen(PenFor(pen, width));
+    p->setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(pts[0].x, pts[0].y);
+    for (size_t i = 1; i < pts.size(); ++i) path.lineTo(pts[i].x, pts[i].y);
+    if (closed) path.closeSubpath();
+    p->drawPath(path);
+}
+
+int32_t QtPainterDeviceContext::GetDeviceCaps(int32_t index) {
+    namespace Caps = platform::Caps;
+    const int32_t w = target_ ? target_->width() : 0;
+    const int32_t h = target_ ? target_->height() : 0;
+    switch (index) {
+    case Caps::LOGPIXELSX: return logPixelsX_;
+    case Caps::LOGPIXELSY: return logPixelsY_;
+    case Caps::HORZRES: return w;
+    case Caps::VERTRES: return h;
+    case Caps::HORZSIZE: return Millimetres(w, logPixelsX_);
+    case Caps::VERTSIZE: return Millimetres(h, logPixelsY_);
+    case 2: return target_ && target_->devType() == QInternal::Printer ? 2 : 1;  // TECHNOLOGY: printer or display
+    case 12: return target_ ? target_->depth() : 0;                             // BITSPIXEL
+    case 14: return 1;                                                           // PLANES
+    default: return 0;
+    }
+}
+
+bool QtPainterDeviceContext::LineTo(int32_t x, int32_t y) {
+    DevicePoint from = ToDevice(current_);
+    current_ = {x, y};
+    const DevicePoint ends[] = {from, ToDevice(current_)};
+    return Stroke(ends, false);
+}
+
+bool QtPainterDeviceContext::Polygon(const DevicePoint* points, int32_t count) {
+    if (!points || count < 2) return false;
+    polygon_.clear();
+    for (int32_t i = 0; i < count; ++i) polygon_.push_back(ToDevice(points[i]));
+    return Stroke(polygon_, true);
+}
+
+bool QtPainterDeviceContext::FillRgn(platform::GdiHandle region, platform::GdiHandle brush) {
+    const GdiObject* rgn = Object(region);
+    const GdiObject* br = Object(brush);
+    if (!rgn || rgn->kind != GdiKind::Region || !br || br->kind != GdiKind::Brush) return false;
+    QPainter* p = Painter();
+    if (!p) return false;
+    if (rgn->regionPoints.size() < 3 || !ApplyRasterOp(*p)) return true;  // an empty region paints nothing
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(rgn->regionPoints.size()));
+    for (const DevicePoint& pt : rgn->regionPoints) {
+        DevicePoint d = ToDevice(pt);
+        polygon.append(QPoint(d.x, d.y));
+    }
+    p->setPen(Qt::NoPen);
+    p->setBrush(FromPacked(br->brushColour));
+    p->drawPolygon(polygon, rgn->regionMode == platform::kAlternate ? Qt::OddEvenFill : Qt::WindingFill);
+    return true;
+}
+
+const QFont& QtPainterDeviceContext::CurrentFont() {
+    double scale = std::abs(ScaleY());
+    if (!font_ || fontScale_ != scale) {
+        font_ = FontFromLogFont(SelectedFont(), scale);
+        fontScale_ = scale;
+    }
+    return *font_;
+}
+
+bool QtPainterDeviceContext::TextOutA(int32_t x, int32_t y, const std::string& text) {
+    QPainter* p = Painter();
+    if (!p) return false;
+    const bool updateCp = (textAlign_ & kTaUpdateCp) != 0;
+    const DevicePoint ref = ToDevice(updateCp ? current_ : DevicePoint{x, y});
+    const QFont& font = CurrentFont();
+    const QString qtext = DecodeText(text);
+    const QFontMetricsF metrics(font, target_);
+    const double advance = metrics.horizontalAdvance(qtext);
+
+    double left = 0;
+    switch (textAlign_ & kTaHorizontalMask) {
+    case kTaRight: left = -advance; break;
+    case kTaCenter: left = -advance / 2; break;
+    default: break;
+    }
+    double baseline = 0;
+    switch (textAlign_ & kTaVerticalMask) {
+    case platform::kTaBaseline: break;
+    case kTaBottom: baseline = -metrics.descent(); break;
+    default: baseline = metrics.ascent(); break;  // top
+    }
+
+    const double degrees = SelectedFont().escapement / 10.0;  // counter-clockwise on screen
+    p->save();
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);  // text ignores the pen's raster operation
+    p->translate(ref.x, ref.y);
+    p->rotate(-degrees);
+    if (bkMode_ == platform::kOpaque)
+        p->fillRect(QRectF(left, baseline - metrics.ascent(), advance, metrics.ascent() + metrics.descent()),
+                    Qt::white);
+    p->setPen(Qt::black);
+    p->setFont(font);
+    p->drawText(QPointF(left, baseline), qtext);
+    p->restore();
+
+    if (updateCp) {
+        const double radians = degrees * M_PI / 180.0;
+        const double moveX = (textAlign_ & kTaHorizontalMask) == kTaRight ? -advance : advance;
+        if ((textAlign_ & kTaHorizontalMask) != kTaCenter) {
+            current_.x += ToInt32(moveX * std::cos(radians) / ScaleX());
+            current_.y -= ToInt32(moveX * std::sin(radians) / ScaleY());
+        }
+    }
+    return true;
+}
+
+}  // namespace DuzezEvivaDiroduv::qt

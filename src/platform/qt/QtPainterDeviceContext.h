@@ -1,0 +1,99 @@
+// A device context that paints with QPainter on a QPaintDevice: the picture
+// boxes' kept images and the printer's page. On raster targets it lays down
+// pixels the way the GDI it stands in for does (aliased one-pixel pens that
+// leave a line's end pixel out, outline-only polygons, even-odd region fills,
+// the pen raster operations), so highlights drawn twice in not-XOR mode
+// vanish without a trace.
+//
+// A chart is mostly one-pixel lines, so on 32-bit images those in copy and
+// not-XOR mode are written straight into the scanlines; QPainter draws the
+// rest (wide pens, text, fills, other raster operations, printers).
+#pragma once
+
+#include <QFont>
+#include <QPen>
+#include <QPoint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "DuzezEvivaDiroduv/platform/DeviceContextBase.h"
+
+class QImage;
+class QPaintDevice;
+class QPainter;
+
+namespace DuzezEvivaDiroduv::qt {
+
+class QtPainterDeviceContext : public platform::DeviceContextBase {
+public:
+    QtPainterDeviceContext(QPaintDevice* target, int32_t logPixelsX = 96, int32_t logPixelsY = 96);
+    ~QtPainterDeviceContext() override;
+    QtPainterDeviceContext(const QtPainterDeviceContext&) = delete;
+    QtPainterDeviceContext& operator=(const QtPainterDeviceContext&) = delete;
+
+    // Ends any open QPainter so the image can be read or the page ended; the
+    // next drawing operation opens a new one. While a painter is open, copies
+    // of a QImage target share the pixels being painted.
+    void Finish();
+    QPaintDevice* target() const { return target_; }
+
+    int32_t GetDeviceCaps(int32_t index) override;
+    bool LineTo(int32_t x, int32_t y) override;
+    bool Polygon(const platform::DevicePoint* points, int32_t count) override;
+    bool FillRgn(platform::GdiHandle region, platform::GdiHandle brush) override;
+    bool TextOutA(int32_t x, int32_t y, const std::string& text) override;
+
+protected:
+    void OnFontSelected() override { font_.reset(); }
+
+private:
+    // The pixels of a QImage target that lines may be written into directly.
+    struct Surface {
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+    };
+
+    QPainter* Painter();
+    // The target's pixels when they can take direct writes, else nullptr.
+    const Surface* DirectSurface();
+    const Surface* AcquireSurface();
+    // False when there is nothing to draw on.
+    bool Stroke(std::span<const platform::DevicePoint> devicePoints, bool closed);
+    void StrokeDirect(const Surface& s, std::span<const platform::DevicePoint> devicePoints, bool closed);
+    const QPen& PenFor(const platform::LogPen& pen, int32_t deviceWidth);
+    bool Raster() const;
+    double ScaleX() const;
+    double ScaleY() const;
+    platform::DevicePoint ToDevice(platform::DevicePoint logical) const;
+    // Sets the composition for pen and brush drawing; false when the raster
+    // operation leaves the destination alone.
+    bool ApplyRasterOp(QPainter& p) const;
+    int32_t DevicePenWidth() const;  // 0: one-pixel cosmetic pen
+    void StrokePath(std::span<const platform::DevicePoint> devicePoints, bool closed);
+    const QFont& CurrentFont();
+
+    QPaintDevice* target_;
+    QImage* image_ = nullptr;  // the target when it is an image
+    int32_t logPixelsX_;
+    int32_t logPixelsY_;
+    std::unique_ptr<QPainter> painter_;
+    const uchar* painterBits_ = nullptr;  // the image pixels the open painter draws into
+    Surface surface_;
+    qint64 surfaceKey_ = 0;  // the image's cache key when surface_ was taken
+    // The QPen of the last QPainter stroke and what it was made from.
+    QPen qpen_;
+    platform::LogPen qpenFor_{-1, -1, -1, -1};
+    int32_t qpenWidth_ = -1;
+    std::optional<QFont> font_;
+    double fontScale_ = 0;
+    // Scratch reused by every cosmetic stroke, so drawing allocates only when a longer line comes.
+    std::vector<platform::DevicePoint> pixels_;
+    std::vector<QPoint> qpoints_;
+    std::vector<platform::DevicePoint> polygon_;
+};
+
+}  // namespace DuzezEvivaDiroduv::qt

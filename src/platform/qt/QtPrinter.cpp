@@ -1,0 +1,109 @@
+#include "QtPrinter.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinterInfo>
+
+namespace DuzezEvivaDiroduv::qt {
+
+namespace {
+
+constexpr double kTwipsPerPoint = 20.0;
+
+}  // namespace
+
+QtPrinter::QtPrinter() = default;
+QtPrinter::~QtPrinter() { AbortDoc(); }
+
+void QtPrinter::UsePdf(const std::string& path, float w, float h, int32_t dpi) {
+    pdf_ = PdfTarget{path, w, h, dpi};
+}
+
+std::unique_ptr<QPrinter> QtPrinter::Configure(std::string& error) const {
+    std::unique_ptr<QPrinter> p;
+    if (pdf_) {
+        if (!(pdf_->widthTwips > 0) || !(pdf_->heightTwips > 0) || pdf_->dpi <= 0) {
+            error = "The PDF printer needs a page size and a resolution above 0";
+            return nullptr;
+        }
+        const QFileInfo dir(QFileInfo(QString::fromStdString(pdf_->path)).absolutePath());
+        if (pdf_->path.empty() || !dir.isDir() || !dir.isWritable()) {
+            error = "The PDF file " + pdf_->path + " cannot be written";
+            return nullptr;
+        }
+        p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QString::fromStdString(pdf_->path));
+        p->setResolution(pdf_->dpi);
+        // Qt keeps page sizes upright; a wide page is an upright one turned.
+        const bool wide = pdf_->widthTwips > pdf_->heightTwips;
+        const double shortSide = std::min(pdf_->widthTwips, pdf_->heightTwips) / kTwipsPerPoint;
+        const double longSide = std::max(pdf_->widthTwips, pdf_->heightTwips) / kTwipsPerPoint;
+        const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Point, QString(),
+                             QPageSize::ExactMatch);
+        p->setPageLayout(QPageLayout(size, wide ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
+    } else {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) {
+            error = "No printer is installed";
+            return nullptr;
+        }
+        p = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        if (!p->isValid()) {
+            error = "The printer " + info.printerName().toStdString() + " cannot be used";
+            return nullptr;
+        }
+    }
+    // The page's origin is the paper's top left corner, whatever the margins.
+    p->setFullPage(true);
+    return p;
+}
+
+bool QtPrinter::StartDoc(std::string& error) {
+    AbortDoc();
+    printer_ = Configure(error);
+    return printer_ != nullptr;
+}
+
+platform::DcHandle QtPrinter::hDC() {
+    if (!printer_) return 0;
+    const int32_t dpi = printer_->resolution();
+    return dc_.Handle(printer_.get(), dpi, dpi);
+}
+
+QSizeF QtPrinter::PagePoints() const {
+    if (printer_) return printer_->pageLayout().fullRect(QPageLayout::Point).size();
+    // Before a document: the page the next one would get.
+    std::string ignored;
+    const auto p = Configure(ignored);
+    return p ? p->pageLayout().fullRect(QPageLayout::Point).size() : QSizeF();
+}
+
+float QtPrinter::PageWidth() const { return static_cast<float>(PagePoints().width() * kTwipsPerPoint); }
+float QtPrinter::PageHeight() const { return static_cast<float>(PagePoints().height() * kTwipsPerPoint); }
+
+bool QtPrinter::EndDoc(std::string& error) {
+    if (!printer_) {
+        error = "No document was started";
+        return false;
+    }
+    dc_.Release();  // ending the painting ends the document
+    const bool failed = printer_->printerState() == QPrinter::Error;
+    printer_.reset();
+    if (failed) {
+        error = "The printer reported an error";
+        return false;
+    }
+    return true;
+}
+
+void QtPrinter::AbortDoc() {
+    if (printer_) printer_->abort();
+    dc_.Release();
+    printer_.reset();
+}
+
+}  // namespace DuzezEvivaDiroduv::qt

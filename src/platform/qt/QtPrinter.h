@@ -1,0 +1,46 @@
+// The printer: the system's default printer, or a PDF file once a host or
+// a test has asked for one. Each document is one QPrinter; its page is
+// painted through a raster device context at the printer's resolution.
+#pragma once
+
+#include <QPrinter>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "DuzezEvivaDiroduv/platform/ControlSite.h"
+#include "QtOwnedDeviceContext.h"
+
+namespace DuzezEvivaDiroduv::qt {
+
+class QtPrinter : public platform::Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+
+    // From now on documents go to this PDF file (page size in twips, resolution in dots per inch).
+    void UsePdf(const std::string& path, float pageWidthTwips, float pageHeightTwips, int32_t dpi);
+
+    bool StartDoc(std::string& error) override;
+    platform::DcHandle hDC() override;
+    float PageWidth() const override;
+    float PageHeight() const override;
+    bool EndDoc(std::string& error) override;
+    void AbortDoc() override;
+
+private:
+    struct PdfTarget {
+        std::string path;
+        float widthTwips, heightTwips;
+        int32_t dpi;
+    };
+    // A printer set up for the next document, or nullptr with the reason.
+    std::unique_ptr<QPrinter> Configure(std::string& error) const;
+    QSizeF PagePoints() const;  // the page of the document, or of the next one
+
+    std::optional<PdfTarget> pdf_;
+    std::unique_ptr<QPrinter> printer_;  // the document in progress
+    OwnedDeviceContext dc_;
+};
+
+}  // namespace DuzezEvivaDiroduv::qt

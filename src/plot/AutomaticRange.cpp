@@ -1,0 +1,116 @@
+// The automatic axis range: when the host has left an axis range unset, the
+// drawing takes it from the registered data and keeps it as the view and the
+// full range. A range of zero width (one value, or all values equal) and an
+// axis without any present value are widened, so the chart can still be
+// scaled and the values lie inside it.
+#include <algorithm>
+#include <cmath>
+
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "plot/GroupPoints.h"
+
+namespace DuzezEvivaDiroduv {
+
+namespace {
+
+constexpr float kUnset = -99999.0f;
+constexpr double kMissingBelow = -1e30;
+
+// The smallest and largest present value, in transformed units.
+struct Extent {
+    bool found = false;
+    float low = kUnset, high = kUnset;
+
+    void Take(double v) {
+        if (!(v > kMissingBelow) || !std::isfinite(v)) return;
+        float f = ToSingle(v);
+        if (!found || f < low) low = f;
+        if (!found || f > high) high = f;
+        found = true;
+    }
+};
+
+struct AxisRange {
+    float& viewMin;
+    float& viewMax;
+    float& fullMin;
+    float& fullMax;
+    int32_t type;
+    float base;
+    float cutoff;
+    float tickInterval;
+};
+
+bool IsAutomatic(float low, float high) { return low == kUnset || high == kUnset || !(low < high); }
+
+// Opens a range of zero width around its value t: by one tick step on a
+// linear axis, by one unit (a factor of the base) on a LogLinear one, or by a
+// tenth of the value where the step is lost in the Single's precision.
+void Widen(double t, double half, float& low, float& high) {
+    low = static_cast<float>(t - half);
+    high = static_cast<float>(t + half);
+    if (!(low < high) || !std::isfinite(low) || !std::isfinite(high)) {
+        double h = std::max(std::fabs(t) * 0.1, 1.0);
+        low = static_cast<float>(t - h);
+        high = static_cast<float>(t + h);
+    }
+    if (!std::isfinite(low)) low = static_cast<float>(t);
+    if (!std::isfinite(high)) high = static_cast<float>(t);
+}
+
+void StoreRange(const Extent& extent, AxisRange axis) {
+    float low = extent.found ? extent.low : 0.0f;
+    float high = extent.found ? extent.high : 0.0f;
+    if (!(low < high)) {
+        double step = std::fabs(static_cast<double>(axis.tickInterval));
+        if (axis.type != linear || !(step > 0) || !std::isfinite(step)) step = 1;
+        Widen(low, step, low, high);
+    }
+    if (axis.type == LogLinear) {
+        low = ToSingle(GraphControl::InverseTransform(low, axis.base, axis.cutoff));
+        high = ToSingle(GraphControl::InverseTransform(high, axis.base, axis.cutoff));
+    }
+    axis.viewMin = low;
+    axis.viewMax = high;
+    axis.fullMin = low;
+    axis.fullMax = high;
+}
+
+}  // namespace
+
+void GraphControl::AutomaticRangeY() {
+    if (!IsAutomatic(axes.YViewMin, axes.YViewMax)) return;
+    axes.YViewMin = kUnset;
+    axes.YViewMax = kUnset;
+    Extent extent;
+    for (int32_t g = 1; g <= store.GroupCount; ++g) {
+        if (!store.GroupTable.Contains(g, 2)) continue;
+        const int32_t points = PointsOfGroup(store, g);
+        const int32_t last = std::min(store.GroupTable.at(g, 2), store.SeriesCount);
+        for (int32_t s = std::max(store.GroupTable.at(g, 1), 1); s <= last; ++s) {
+            for (int32_t j = 1; j <= points; ++j) {
+                if (store.YData.Contains(s, j)) extent.Take(store.YData.at(s, j));
+            }
+        }
+    }
+    StoreRange(extent, {axes.YViewMin, axes.YViewMax, axes.YFullMin, axes.YFullMax, axes.YAxisType,
+                        axes.YBaseLog, axes.YAxisCutoff, axes.YTickInterval});
+}
+
+void GraphControl::AutomaticRangeX() {
+    if (!IsAutomatic(axes.XViewMin, axes.XViewMax)) return;
+    axes.XViewMin = kUnset;
+    axes.XViewMax = kUnset;
+    Extent extent;
+    for (int32_t g = 1; g <= store.GroupCount; ++g) {
+        const int32_t points = PointsOfGroup(store, g);
+        for (int32_t j = 1; j <= points; ++j) {
+            if (store.XData.Contains(g, j)) extent.Take(store.XData.at(g, j));
+        }
+    }
+    StoreRange(extent, {axes.XViewMin, axes.XViewMax, axes.XFullMin, axes.XFullMax, axes.XAxisType,
+                        axes.XBaseLog, axes.XAxisCutoff, axes.XTickInterval});
+}
+
+}  // namespace DuzezEvivaDiroduv

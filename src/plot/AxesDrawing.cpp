@@ -1,0 +1,77 @@
+// Ticks, tick labels and the room they need: the Y labels push the plot's
+// left edge right, crowded labels are left out while every tick keeps its
+// mark.
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "plot/AxisTicks.h"
+#include "plot/TickSequence.h"
+
+namespace DuzezEvivaDiroduv {
+
+namespace {
+constexpr float kTickLength = 60;
+constexpr float kLabelGap = 60;
+constexpr float kUnsetLastY = 99999;
+constexpr float kUnsetLastX = -99999;
+}  // namespace
+
+AxisTicks GraphControl::ComputeAxisTicks(float first, float last, float step, int32_t axisType,
+                                         float cutoff, float base) const {
+    AxisTicks ticks;
+    ticks.start = TickStart(first, step);
+    ticks.values = TickValues(first, last, step);
+    const std::string fmt = DecimalFormat(step);
+    ticks.labels.reserve(ticks.values.size());
+    ticks.widths.reserve(ticks.values.size());
+    for (float t : ticks.values) {
+        ticks.labels.push_back(FormatTickLabel(t, axisType, cutoff, fmt, base));
+        ticks.widths.push_back(site_.TextWidth(ticks.labels.back()));
+    }
+    return ticks;
+}
+
+void GraphControl::WidenLeftEdgeForYLabels(const AxisTicks& ticks) {
+    float& left = geo.PlotRect[1];
+    for (float w : ticks.widths) {
+        double needed = static_cast<double>(w) + geo.YLabelHeight + 180;
+        if (needed > left) left = static_cast<float>(needed);
+    }
+    // Half the first tick's plain text must also fit left of the axis.
+    double half = site_.TextWidth(GeneralFormat(ticks.start)) / 2.0 + geo.YLabelHeight + 120;
+    if (half > left) left = static_cast<float>(half);
+}
+
+void GraphControl::DrawYTicks(const AxisTicks& ticks) {
+    const Quad& rect = geo.PlotRect;
+    const float h = site_.TextHeight("X");
+    float lastLabel = kUnsetLastY;
+    for (size_t i = 0; i < ticks.values.size(); ++i) {
+        const float y = static_cast<float>(
+            rect[4] - (static_cast<double>(ticks.values[i]) - geo.TransformedView[3]) * geo.YAxisScale);
+        DeviceLine(rect[1], y, rect[1] + kTickLength, y, 0, 1);
+        if (y < lastLabel) {
+            DeviceText(0, static_cast<float>(rect[1] - (static_cast<double>(ticks.widths[i]) + kLabelGap)),
+                       static_cast<float>(y + 0.25 * h), ticks.labels[i]);
+            lastLabel = y - h;
+        }
+    }
+}
+
+void GraphControl::DrawXTicks(const AxisTicks& ticks) {
+    const Quad& rect = geo.PlotRect;
+    const float h = site_.TextHeight("X");
+    float labelLimit = kUnsetLastX;
+    for (size_t i = 0; i < ticks.values.size(); ++i) {
+        const float x = static_cast<float>(
+            (static_cast<double>(ticks.values[i]) - geo.TransformedView[1]) * geo.XAxisScale + rect[1]);
+        DeviceLine(x, rect[4], x, rect[4] - kTickLength, 0, 1);
+        const double w = ticks.widths[i];
+        const float labelLeft = static_cast<float>(x - w / 2);
+        if (labelLeft > labelLimit) {
+            DeviceText(0, labelLeft, static_cast<float>(rect[4] + h), ticks.labels[i]);
+            labelLimit = static_cast<float>(x + 0.6 * w);
+        }
+    }
+}
+
+}  // namespace DuzezEvivaDiroduv

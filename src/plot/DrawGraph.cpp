@@ -1,0 +1,207 @@
+// The plot driver: one drawing of the whole chart on the current device, in
+// a fixed order (device state, legend, ranges, plot rectangle, axes, series,
+// highlight, overlay graphics). Screen, printer, metafile and graphics stream
+// differ only in the device state their callers set before calling it.
+#include <cmath>
+
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "plot/AxisTicks.h"
+#include "plot/PlottingErrors.h"
+#include "plot/TickSequence.h"
+
+namespace DuzezEvivaDiroduv {
+
+using platform::PictureId;
+
+namespace {
+
+constexpr int32_t kBold = 700;
+constexpr int32_t kNormal = 400;
+
+// One limit of the view range in transformed units: the LogLinear forward
+// transform without the missing-value rules, which apply to data only.
+float TransformedLimit(float v, int32_t type, float cutoff, float lnBase) {
+    if (type == linear) return v;
+    const double c = cutoff;
+    if (std::fabs(v) < c) return ToSingle(Divide(v, c));
+    double ratio = Divide(std::fabs(v), c);
+    if (!(ratio > 0)) Raise(ErrorNumber::InvalidProcedureCall);
+    double decades = Divide(std::log(ratio), lnBase);
+    return ToSingle(v < 0 ? -1 - decades : 1 + decades);
+}
+
+}  // namespace
+
+void GraphControl::DrawGraph(int32_t LegendOnly) {
+    try {
+        auto& picture = site_.Picture(PictureId::Picture_graph);
+        auto step = [](auto&& statement) { SkippingIndexErrors(statement); };
+
+        ovl.ChartDrawn = false;
+        step([&] {
+            if (dev.MetafileMode) return;
+            if (dev.DrawTarget == DrawTargetKind::Printer) {
+                SetDrawDC(site_.ThePrinter().hDC());
+            } else {
+                picture.Cls();
+                SetDrawDC(picture.hDC());
+            }
+        });
+        step([&] {
+            platform::DeviceContext* dc =
+                dev.Device ? dev.Device : platform::DeviceContextRegistry::Find(dev.DrawDC);
+            int32_t dpiX = dc ? dc->GetDeviceCaps(platform::Caps::LOGPIXELSX) : 0;
+            int32_t dpiY = dc ? dc->GetDeviceCaps(platform::Caps::LOGPIXELSY) : 0;
+            dev.TwipsPerDevicePixelX = ToSingle(Divide(1440, dpiX));
+            dev.TwipsPerDevicePixelY = ToSingle(Divide(1440, dpiY));
+        });
+        step([&] {
+            dev.ClipRect = {0, 0, picture.Width() - dev.TwipsPerDevicePixelX, 0,
+                            picture.Height() - dev.TwipsPerDevicePixelY};
+            if (stream.StreamRecording) RecordClipRect();
+        });
+        step([&] {
+            dev.DeviceScale = dev.MetafileMode
+                                  ? ToSingle(dev.OutputScale * 300.0 / 1440.0)
+                                  : ToSingle(Divide(dev.OutputScale, dev.TwipsPerDevicePixelX));
+        });
+
+        const bool haveData = store.GroupCount > 0 && store.SeriesCount > 0 && store.MaxPoints > 0;
+        if (haveData) {
+            step([&] {
+                geo.PlotRightLimit = ToLong(picture.Width() - dev.TwipsPerDevicePixelX);
+                if (cfg.DisplayAxes) geo.PlotRightLimit -= 360;
+            });
+            step([&] {
+                SetTargetDrawMode(platform::Rop::CopyPen);
+                dev.PenSpec = platform::LogPen{0, dev.DefaultPenWidth, 0, 0};
+                dev.FontSpec.charSet = 0;
+                dev.FontSpec.outPrecision = 7;
+                dev.FontSpec.quality = 2;
+                dev.FontSpec.pitchAndFamily = 2;
+                dev.FontSpec.weight = kBold;
+            });
+            if (LegendOnly != 0) {
+                step([&] { DrawLegend(LegendOnly); });
+                ovl.ChartDrawn = true;
+                return;
+            }
+            step([&] {
+                if (cfg.DisplayAxes && cfg.DisplayLegend) DrawLegend(0);
+            });
+            step([&] {
+                geo.PlotTopLimit = cfg.DisplayAxes ? (cfg.Title.empty() ? 120 : 320) : 0;
+                auto labelHeight = [&](const std::string& label) {
+                    if (label.empty() || !cfg.DisplayAxes) return 0;
+                    return ToLong(site_.TextHeight(label));
+                };
+                geo.YLabelHeight = labelHeight(axes.YAxisLabel);
+                geo.XLabelHeight = labelHeight(axes.XAxisLabel);
+            });
+            step([&] { AutomaticRangeY(); });
+            step([&] { AutomaticRangeX(); });
+
+            float xStep = 1, yStep = 1;
+            step([&] {
+                auto& tv = geo.TransformedView;
+                tv[1] = TransformedLimit(axes.XViewMin, axes.XAxisType, axes.XAxisCutoff, axes.XBaseLn);
+                tv[2] = TransformedLimit(axes.XViewMax, axes.XAxisType, axes.XAxisCutoff, axes.XBaseLn);
+                tv[3] = TransformedLimit(axes.YViewMin, axes.YAxisType, axes.YAxisCutoff, axes.YBaseLn);
+                tv[4] = TransformedLimit(axes.YViewMax, axes.YAxisType, axes.YAxisCutoff, axes.YBaseLn);
+                xStep = axes.XAxisType == linear ? axes.XTickInterval : 1.0f;
+                yStep = axes.YAxisType == linear
+                            ? axes.YTickInterval
+                            : static_cast<float>(LogLinearYStep(ToLong(static_cast<double>(tv[4]) - tv[3])));
+            });
+
+            auto& rect = geo.PlotRect;
+            step([&] {
+                const float screenX = site_.TwipsPerPixelX(), screenY = site_.TwipsPerPixelY();
+                if (cfg.DisplayAxes) {
+                    const double h = site_.TextHeight("X");
+                    rect[1] = static_cast<float>(geo.YLabelHeight + 180);
+                    rect[2] = static_cast<float>(geo.PlotRightLimit);
+                    rect[3] = static_cast<float>(geo.PlotTopLimit);
+                    rect[4] = static_cast<float>(picture.Height() - screenY - 1.5 * h - geo.XLabelHeight);
+                } else {
+                    rect[1] = screenX;
+                    rect[2] = static_cast<float>(geo.PlotRightLimit - static_cast<double>(screenX));
+                    rect[3] = screenY;
+                    rect[4] = static_cast<float>(picture.Height() - static_cast<double>(screenY));
+                }
+            });
+            dev.FontSpec.weight = kNormal;
+
+            auto computeYScale = [&] {
+                geo.YAxisScale = ToSingle(Divide(static_cast<double>(rect[4]) - rect[3],
+                                                 static_cast<double>(geo.TransformedView[4]) -
+                                                     geo.TransformedView[3]));
+            };
+            auto computeXScale = [&] {
+                geo.XAxisScale = ToSingle(Divide(static_cast<double>(rect[2]) - rect[1],
+                                                 static_cast<double>(geo.TransformedView[2]) -
+                                                     geo.TransformedView[1]));
+            };
+
+            if (cfg.DisplayAxes) {
+                AxisTicks yTicks;
+                step([&] {
+                    yTicks = ComputeAxisTicks(geo.TransformedView[3], geo.TransformedView[4], yStep,
+                                              axes.YAxisType, axes.YAxisCutoff, axes.YBaseLog);
+                });
+                step([&] { WidenLeftEdgeForYLabels(yTicks); });
+                step([&] {
+                    if (!cfg.SetMargins) return;
+                    if (axes.XAxisLeftMargin > 0) rect[1] = axes.XAxisLeftMargin;
+                    if (axes.XAxisRightMargin > 0)
+                        rect[2] = static_cast<float>(geo.PlotRightLimit - static_cast<double>(axes.XAxisRightMargin));
+                    if (axes.YAxisBottomMargin > 0) rect[3] = axes.YAxisBottomMargin;
+                    if (axes.YAxisTopMargin > 0)
+                        rect[4] = static_cast<float>(picture.Height() - static_cast<double>(axes.YAxisTopMargin));
+                });
+                step(computeYScale);
+                step([&] { DrawYTicks(yTicks); });
+                step([&] { DeviceRectangle(rect[1], rect[3], rect[2], rect[4], 0, -1); });
+                dev.FontSpec.weight = kBold;
+                step([&] {
+                    if (!cfg.Title.empty()) DrawTitle(0);
+                });
+                step([&] {
+                    if (!axes.YAxisLabel.empty()) DrawAxisLabels(0, 90);
+                });
+                step([&] {
+                    if (!axes.XAxisLabel.empty()) DrawAxisLabels(1, 0);
+                });
+                dev.FontSpec.weight = kNormal;
+                step(computeXScale);
+                step([&] {
+                    DrawXTicks(ComputeAxisTicks(geo.TransformedView[1], geo.TransformedView[2], xStep,
+                                                axes.XAxisType, axes.XAxisCutoff, axes.XBaseLog));
+                });
+            } else {
+                step(computeYScale);
+                step(computeXScale);
+            }
+
+            geo.PickToleranceX = 100;
+            geo.PickToleranceY = 100;
+            step([&] {
+                dev.ClipRect = rect;
+                if (stream.StreamRecording) RecordClipRect();
+            });
+            step([&] {
+                SetTargetDrawMode(platform::Rop::CopyPen);
+                if (dev.DrawTarget == DrawTargetKind::Picture_graph) picture.SetDrawWidth(1);
+            });
+            step([&] { DrawSeries(); });
+            step([&] { DrawSelectionHighlight(); });
+        }
+        step([&] { DrawGraphics(); });
+        ovl.ChartDrawn = true;
+    } catch (...) {
+        RaiseAsPlottingError("graph", true);
+    }
+}
+
+}  // namespace DuzezEvivaDiroduv

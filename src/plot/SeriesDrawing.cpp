@@ -1,0 +1,136 @@
+// The data series: points, polylines or bars by row tag and chart type,
+// gaps at missing values, markers for the points inside the frame, and the
+// highlight of the selected point on top.
+#include <cmath>
+#include <optional>
+
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "plot/FarPositions.h"
+#include "plot/GroupPoints.h"
+
+namespace DuzezEvivaDiroduv {
+
+namespace {
+
+constexpr double kMissingBelow = -1e30;
+
+enum class SeriesStyle { Points, Lines, Bars };
+
+SeriesStyle StyleOf(double tag, int32_t chartType) {
+    if (tag == -4 || chartType == Bar) return SeriesStyle::Bars;
+    if (tag == -2 || tag == -3 || chartType == Line) return SeriesStyle::Lines;
+    return SeriesStyle::Points;
+}
+
+template <class T>
+std::optional<T> Read(const Array<T>& a, int32_t i) {
+    if (!a.Contains(i)) return std::nullopt;
+    return a.at(i);
+}
+
+// One row of a table over the points 1..n of a group: read straight from
+// memory when the row holds all of them, element by element otherwise (an
+// element the row lacks reads as absent, and its statement is skipped).
+template <class T>
+class RowOfPoints {
+public:
+    RowOfPoints(const Array<T>& table, int32_t row, int32_t n) : table_(table), row_(row) {
+        if (n >= 1 && table.Contains(row, 1) && table.Contains(row, n)) first_ = &table.at(row, 1);
+    }
+    std::optional<T> operator()(int32_t j) const {
+        if (first_) return first_[j - 1];
+        if (!table_.Contains(row_, j)) return std::nullopt;
+        return table_.at(row_, j);
+    }
+
+private:
+    const Array<T>& table_;
+    int32_t row_;
+    const T* first_ = nullptr;
+};
+
+}  // namespace
+
+void GraphControl::DrawSeries() {
+    const Quad rect = geo.PlotRect;
+    const double left = rect[1], bottom = rect[4];
+    const double viewX = geo.TransformedView[1], viewY = geo.TransformedView[3];
+    const double scaleX = geo.XAxisScale, scaleY = geo.YAxisScale;
+
+    // The group registered last is drawn first, so earlier groups lie on top.
+    for (int32_t g = store.GroupCount; g >= 1; --g) {
+        if (!store.GroupTable.Contains(g, 2)) continue;
+        const int32_t points = PointsOfGroup(store, g);
+        const int32_t lastSeries = store.GroupTable.at(g, 2);
+        for (int32_t s = store.GroupTable.at(g, 1); s <= lastSeries; ++s) {
+            if (!store.YData.Contains(s, 0)) continue;
+            const SeriesStyle style = StyleOf(store.YData.at(s, 0), cfg.ChartType);
+            const auto colour = Read(store.SeriesColour, s);
+            const auto weight = Read(store.SeriesLineWeight, s);
+
+            const RowOfPoints<double> xRow(store.XData, g, points), yRow(store.YData, s, points);
+            const RowOfPoints<int32_t> markerRow(store.PointMarkers, s, points);
+            const RowOfPoints<int32_t> markerColourRow(store.PointMarkerColours, s, points);
+
+            bool previousValid = false;
+            double px = 0, py = 0, y = 0;
+            for (int32_t j = 1; j <= points; ++j) {
+                const auto xValue = xRow(j);
+                if (!xValue) continue;
+                if (*xValue < kMissingBelow) break;  // the series ends at its first missing X
+                const double x = (*xValue - viewX) * scaleX + left;
+
+                bool valid = false;
+                const auto yValue = yRow(j);
+                if (yValue && *yValue >= kMissingBelow) {
+                    y = bottom - (*yValue - viewY) * scaleY;
+                    valid = std::isfinite(x) && std::isfinite(y);
+                }
+                if (valid) {
+                    const int32_t code = OutCode(static_cast<float>(WithinFarLimit(x)),
+                                                 static_cast<float>(WithinFarLimit(y)), rect);
+                    if (style != SeriesStyle::Points && previousValid && colour) {
+                        if (style == SeriesStyle::Bars) {
+                            DeviceRectangle(static_cast<float>(WithinFarLimit(px)),
+                                            static_cast<float>(WithinFarLimit((y + py) / 2)),
+                                            static_cast<float>(WithinFarLimit(x)), static_cast<float>(bottom),
+                                            *colour, *colour);
+                        } else if (weight) {
+                            double x1 = px, y1 = py, x2 = x, y2 = y;
+                            if (FitSegmentWithinFarLimit(x1, y1, x2, y2))
+                                DeviceLine(static_cast<float>(x1), static_cast<float>(y1),
+                                           static_cast<float>(x2), static_cast<float>(y2), *colour, *weight);
+                        }
+                    }
+                    if (code == 0) {
+                        const auto marker = markerRow(j);
+                        const auto own = markerColourRow(j);
+                        std::optional<int32_t> markerColour = own && *own >= 0 ? own : colour;
+                        if (marker && markerColour)
+                            PlotMarker(static_cast<float>(x), static_cast<float>(y), *marker, *markerColour);
+                    }
+                }
+                px = RoundHalfEven(x);
+                py = RoundHalfEven(y);
+                previousValid = valid;
+            }
+        }
+    }
+}
+
+void GraphControl::DrawSelectionHighlight() {
+    if (!sel.PointIsSelected) return;
+    const int32_t g = sel.SelectedPoint[0], k = sel.SelectedPoint[1], j = sel.SelectedPoint[2];
+    const double x = (store.XData.at(g, j) - geo.TransformedView[1]) * geo.XAxisScale + geo.PlotRect[1];
+    const double y = geo.PlotRect[4] -
+                     (store.YData.at(store.GroupTable.at(g, 1) + k - 1, j) - geo.TransformedView[3]) *
+                         geo.YAxisScale;
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    sel.SelectedPointPos = {ToLong(WithinFarLimit(x)), ToLong(WithinFarLimit(y))};
+    SetTargetDrawMode(platform::Rop::NotXorPen);
+    ApplyHighlightSquare();
+    SetTargetDrawMode(platform::Rop::CopyPen);
+}
+
+}  // namespace DuzezEvivaDiroduv

@@ -1,0 +1,52 @@
+// Drawing units (twips of the drawing surface) to device coordinates of the
+// context being drawn on, and the drawing target whose context and raster
+// operation the plot driver and the highlight use.
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+
+namespace DuzezEvivaDiroduv {
+
+using platform::DcHandle;
+using platform::DeviceContextRegistry;
+using platform::DevicePoint;
+using platform::PictureId;
+
+void GraphControl::SetDrawDC(DcHandle dc) {
+    dev.DrawDC = dc;
+    // A stale or unknown handle leaves no device: drawing on it does nothing,
+    // as drawing on an invalid context would.
+    dev.Device = DeviceContextRegistry::Find(dc);
+}
+
+DevicePoint GraphControl::MapPoint(double x, double y) const {
+    const double scale = dev.DeviceScale;
+    double X, Y;
+    if (dev.DeviceLandscape) {
+        // A quarter turn: the drawing's y axis runs along the device's x axis.
+        X = (static_cast<double>(dev.LandscapeSpan) - y) * scale + dev.DeviceXOffset;
+        Y = x * scale + dev.DeviceYOffset;
+    } else {
+        X = x * scale + dev.DeviceXOffset;
+        Y = y * scale + dev.DeviceYOffset;
+    }
+    // Halves to even, and a coordinate that a device cannot hold is an overflow.
+    return DevicePoint{ToLong(X), ToLong(Y)};
+}
+
+DcHandle GraphControl::TargetDC() {
+    if (dev.DrawTarget == DrawTargetKind::Printer) return site_.ThePrinter().hDC();
+    return site_.Picture(PictureId::Picture_graph).hDC();
+}
+
+void GraphControl::SetTargetDrawMode(int16_t mode) {
+    if (dev.DrawTarget == DrawTargetKind::Picture_graph) {
+        site_.Picture(PictureId::Picture_graph).SetDrawMode(mode);
+        return;
+    }
+    // The printer object offers no drawing-mode property of its own here;
+    // its page context takes the raster operation directly.
+    if (platform::DeviceContext* page = DeviceContextRegistry::Find(site_.ThePrinter().hDC()))
+        page->SetROP2(mode);
+}
+
+}  // namespace DuzezEvivaDiroduv

@@ -1,0 +1,69 @@
+// Cohen-Sutherland clipping of a segment against an axis-parallel rectangle
+// (left, right, top, bottom; y downwards). Points on an edge are inside.
+#include "DuzezEvivaDiroduv/GraphControl.h"
+
+namespace DuzezEvivaDiroduv {
+
+namespace {
+constexpr int32_t kLeft = 1, kRight = 2, kTop = 4, kBottom = 8;
+
+// Exact arithmetic ends after at most two clips per end; rounding to Single
+// can in rare cases nudge a clipped point back across an edge. Bounding the
+// rounds keeps such input from looping: the segment then counts as outside.
+constexpr int kMaxClipRounds = 16;
+}  // namespace
+
+int32_t GraphControl::OutCode(float x, float y, const Quad& rect) {
+    int32_t code = 0;
+    if (x < rect[1]) code = kLeft;
+    else if (x > rect[2]) code = kRight;
+    if (y < rect[3]) code += kTop;
+    else if (y > rect[4]) code += kBottom;
+    return code;
+}
+
+int32_t GraphControl::ClipLine(float& x1, float& y1, float& x2, float& y2, const Quad& rect) {
+    float ax = x1, ay = y1, bx = x2, by = y2;
+    int32_t codeA = OutCode(ax, ay, rect);
+    int32_t codeB = OutCode(bx, by, rect);
+
+    for (int round = 0; (codeA | codeB) != 0; ++round) {
+        if ((codeA & codeB) != 0 || round == kMaxClipRounds) return -1;
+
+        const bool clipA = codeA != 0;
+        const int32_t code = clipA ? codeA : codeB;
+        const double dx1 = ax, dy1 = ay, dx2 = bx, dy2 = by;
+        double px, py;
+        if (code & kLeft) {
+            px = rect[1];
+            py = dy1 + (dy2 - dy1) * (px - dx1) / (dx2 - dx1);
+        } else if (code & kRight) {
+            px = rect[2];
+            py = dy1 + (dy2 - dy1) * (px - dx1) / (dx2 - dx1);
+        } else if (code & kTop) {
+            py = rect[3];
+            px = dx1 + (dx2 - dx1) * (py - dy1) / (dy2 - dy1);
+        } else {
+            py = rect[4];
+            px = dx1 + (dx2 - dx1) * (py - dy1) / (dy2 - dy1);
+        }
+
+        if (clipA) {
+            ax = static_cast<float>(px);
+            ay = static_cast<float>(py);
+            codeA = OutCode(ax, ay, rect);
+        } else {
+            bx = static_cast<float>(px);
+            by = static_cast<float>(py);
+            codeB = OutCode(bx, by, rect);
+        }
+    }
+
+    x1 = ax;
+    y1 = ay;
+    x2 = bx;
+    y2 = by;
+    return 0;
+}
+
+}  // namespace DuzezEvivaDiroduv

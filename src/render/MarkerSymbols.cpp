@@ -1,0 +1,99 @@
+// The marker catalogue: 1 to 7 geometric symbols, -1 to -26 the letters A to
+// Z, anything else nothing. Symbols scale with MarkerSize (twips) and are
+// recorded into a graphics stream by their index, not their geometry.
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "render/PenWidthOverride.h"
+
+namespace DuzezEvivaDiroduv {
+
+namespace {
+enum Marker : int32_t {
+    FilledSquare = 1,
+    HollowSquare = 2,
+    DiagonalCross = 3,
+    UprightCross = 4,
+    Asterisk = 5,
+    FilledDiamond = 6,
+    HollowDiamond = 7,
+    LastLetter = -26,  // "Z"; -1 is "A"
+};
+constexpr int32_t kNoFill = -1;
+// The asterisk keeps the hairline width even when printing thickens pens.
+constexpr int32_t kAsteriskWidth = 1;
+}  // namespace
+
+void GraphControl::PlotMarker(float x, float y, int32_t marker_ind, int32_t LineColour) {
+    if (stream.StreamRecording) {
+        AppendRecord({Variant::Integer(11), Variant::Single(x), Variant::Single(y),
+                      Variant::Long(marker_ind), Variant::Long(LineColour)});
+        return;
+    }
+
+    const double px = x, py = y;
+    const double ms = cfg.MarkerSize;
+    // Positions are worked out in double and handed on as Singles.
+    auto S = [](double v) { return ToSingle(v); };
+    auto line = [&](double ax, double ay, double bx, double by, int32_t width) {
+        DeviceLine(S(ax), S(ay), S(bx), S(by), LineColour, width);
+    };
+    auto diamond = [&](int32_t fill) {
+        const double twice = ToLong(2 * ms);
+        dev.RectX.at(1) = S(px - ms);
+        dev.RectY.at(1) = S(py);
+        dev.RectX.at(2) = S(px + 0.5 * ms);
+        dev.RectY.at(2) = S(py + 1.5 * ms);
+        dev.RectX.at(3) = S(px + twice);
+        dev.RectY.at(3) = S(py);
+        dev.RectX.at(4) = S(px + 0.5 * ms);
+        dev.RectY.at(4) = S(py - 1.5 * ms);
+        DevicePolygon(4, dev.RectX, dev.RectY, LineColour, fill);
+    };
+
+    switch (marker_ind) {
+    case FilledSquare:
+        DeviceRectangle(S(px - ms), S(py - ms), S(px + ms), S(py + ms), LineColour, LineColour);
+        return;
+    case HollowSquare: {
+        render::PenWidthOverride width(dev.PenSpec, ToLong(2.0 * dev.DefaultPenWidth),
+                                       dev.DefaultPenWidth);
+        DeviceRectangle(S(px - ms), S(py - ms), S(px + ms), S(py + ms), LineColour, kNoFill);
+        return;
+    }
+    case DiagonalCross: {
+        const int32_t width = ToLong(2.0 * dev.DefaultPenWidth);
+        line(px - ms, py - ms, px + ms, py + ms, width);
+        line(px - ms, py + ms, px + ms, py - ms, width);
+        return;
+    }
+    case UprightCross: {
+        const int32_t width = ToLong(2.0 * dev.DefaultPenWidth);
+        line(px, py - ms, px, py + ms, width);
+        line(px - ms, py, px + ms, py, width);
+        return;
+    }
+    case Asterisk:
+        // The far ends of three arms reach one unit further.
+        line(px - ms, py - ms, px + ms + 1, py + ms + 1, kAsteriskWidth);
+        line(px - ms, py + ms, px + ms + 1, py - ms - 1, kAsteriskWidth);
+        line(px, py - ms, px, py + ms + 1, kAsteriskWidth);
+        line(px - ms, py, px + ms + 1, py, kAsteriskWidth);
+        return;
+    case FilledDiamond:
+        diamond(LineColour);
+        return;
+    case HollowDiamond:
+        diamond(kNoFill);
+        return;
+    default:
+        break;
+    }
+
+    if (marker_ind <= -1 && marker_ind >= LastLetter) {
+        const std::string letter(1, static_cast<char>('A' - marker_ind - 1));
+        const double twice = ToLong(2 * ms);
+        DeviceText(0, S(px - twice), S(py + 1.5 * ms), letter);
+    }
+}
+
+}  // namespace DuzezEvivaDiroduv

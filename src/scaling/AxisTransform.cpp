@@ -1,0 +1,70 @@
+// Data values to axis coordinates and back. A LogLinear axis is linear in
+// the band |v| < c and logarithmic outside it, symmetric for negative values,
+// so data spanning zero and many decades share one axis.
+#include <cmath>
+
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+
+namespace DuzezEvivaDiroduv {
+
+namespace {
+constexpr double kMissing = -1e32;
+constexpr double kMissingBelow = -1e30;
+constexpr double kNullTolerance = 0.1;
+
+// The platform's natural logarithm: no logarithm of 0 or a negative number.
+double NaturalLog(double x) {
+    if (!(x > 0)) Raise(ErrorNumber::InvalidProcedureCall);
+    return std::log(x);
+}
+
+double BandedLog(double v, double cutoff, double baseLn) {
+    if (std::fabs(v) < cutoff) return Divide(v, cutoff);
+    if (v < 0) return -1.0 - Divide(NaturalLog(Divide(-v, cutoff)), baseLn);
+    return 1.0 + Divide(NaturalLog(Divide(v, cutoff)), baseLn);
+}
+
+double Power(double base, double exponent) {
+    double r = std::pow(base, exponent);
+    if (std::isnan(r) && !std::isnan(base) && !std::isnan(exponent))
+        Raise(ErrorNumber::InvalidProcedureCall);
+    if (std::isinf(r) && std::isfinite(base) && std::isfinite(exponent)) Raise(ErrorNumber::Overflow);
+    return r;
+}
+}  // namespace
+
+double GraphControl::AxisTransformX(double v) const {
+    if (v < kMissingBelow) return v;
+    if (axes.XAxisType == AxisTypes::linear) return v;
+    return BandedLog(v, axes.XAxisCutoff, axes.XBaseLn);
+}
+
+double GraphControl::AxisTransformY(double v) const {
+    if (v < kMissingBelow || std::fabs(v - static_cast<double>(cfg.DataNull)) < kNullTolerance)
+        return kMissing;
+    if (axes.YAxisType == AxisTypes::linear) return v;
+    return BandedLog(v, axes.YAxisCutoff, axes.YBaseLn);
+}
+
+double GraphControl::AxisTransformX(const Variant& value) const { return AxisTransformX(CDbl(value)); }
+double GraphControl::AxisTransformY(const Variant& value) const { return AxisTransformY(CDbl(value)); }
+
+double GraphControl::InverseTransform(double t, double base, double cutoff) {
+    double u = t;
+    if (t < -1) u = -Power(base, -t - 1);
+    else if (t > 1) u = Power(base, t - 1);
+    return cutoff * u;
+}
+
+float GraphControl::CutoffFor(float v, float baseLog, float baseLn) {
+    if (!(v > 0)) return 1.0f;
+    double ratio = Divide(NaturalLog(v), baseLn);
+    int32_t k = ToLong(ratio);
+    if (baseLog == 10.0f && k <= -6) return 1e-6f;
+    float cutoff = ToSingle(Power(baseLog, k));
+    if (cutoff > v) cutoff = ToSingle(Power(baseLog, k - 1));
+    return cutoff;
+}
+
+}  // namespace DuzezEvivaDiroduv

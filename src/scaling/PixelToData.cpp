@@ -1,0 +1,21 @@
+// A drawing position back to data, with the geometry of the last drawing;
+// the mouse handlers report positions to the host this way.
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+
+namespace DuzezEvivaDiroduv {
+
+void GraphControl::PixelToData(float x, float y, float& xd, float& yd, int32_t& inview) const {
+    // Nothing drawn yet: there is no mapping, and the caller's values stand.
+    if (geo.XAxisScale <= 0 || geo.YAxisScale <= 0) return;
+    inview = OutCode(x, y, geo.PlotRect);
+    double tx = (static_cast<double>(x) - geo.PlotRect[1]) / geo.XAxisScale + geo.TransformedView[1];
+    double ty = (static_cast<double>(geo.PlotRect[4]) - y) / geo.YAxisScale + geo.TransformedView[3];
+    if (axes.XAxisType == AxisTypes::LogLinear) tx = InverseTransform(tx, axes.XBaseLog, axes.XAxisCutoff);
+    if (axes.YAxisType == AxisTypes::LogLinear) ty = InverseTransform(ty, axes.YBaseLog, axes.YAxisCutoff);
+    float sx = ToSingle(tx), sy = ToSingle(ty);
+    xd = sx;
+    yd = sy;
+}
+
+}  // namespace DuzezEvivaDiroduv

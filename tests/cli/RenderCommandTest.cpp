@@ -1,0 +1,136 @@
+// graphctl render as a user runs it: every output kind opens in an
+// independent reader, and bad input gets one clear message, status 2 and no
+// output file.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/ChildProcess.h"
+
+namespace fs = std::filesystem;
+using testsupport::RunCommand;
+
+namespace {
+
+class RenderCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("ded-cli-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(Path(name)) << text;
+        return Path(name);
+    }
+    int Render(std::vector<std::string> args, std::string* output = nullptr) const {
+        args.insert(args.begin(), {DED_GRAPHCTL, "render"});
+        return RunCommand(args, output, {{"QT_QPA_PLATFORM", "offscreen"}}, true);
+    }
+    fs::path dir_;
+};
+
+const char* kTable =
+    "x,first,second\n"
+    "1,2,5\n"
+    "2,,6\n"
+    "3,4.5,7\n"
+    "\n"
+    "x,third\n"
+    "10,1\n"
+    "20,3\n";
+
+}  // namespace
+
+TEST_F(RenderCommand, PngHasTheAskedSizeAndShowsTheChart) {
+    std::string data = Write("t.csv", kTable);
+    std::string out;
+    ASSERT_EQ(Render({data, "-o", Path("c.png"), "--width", "640", "--height", "400", "--type", "line",
+                      "--title", "Two groups", "--series", "1:colour=#ff0000,weight=2"}, &out), 0) << out;
+    QImage img(QString::fromStdString(Path("c.png")));
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.width(), 640);
+    EXPECT_EQ(img.height(), 400);
+    int red = 0, dark = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            QRgb p = img.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) ++red;
+            if (qGray(p) < 80) ++dark;
+        }
+    EXPECT_GT(red, 50) << "the first series in its colour";
+    EXPECT_GT(dark, 500) << "frame, ticks and labels";
+}
+
+TEST_F(RenderCommand, JsonIsTheGraphicsStream) {
+    ASSERT_EQ(Render({Write("t.csv", kTable), "-o", Path("s.json"), "--type", "line"}), 0);
+    std::ifstream in(Path("s.json"));
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("\"count\": "), std::string::npos);
+    EXPECT_NE(text.find("{\"I2\": 10}"), std::string::npos) << "line records";
+    EXPECT_NE(text.find("{\"I2\": 14}"), std::string::npos) << "text records";
+}
+
+TEST_F(RenderCommand, PdfOpensInAnIndependentReader) {
+    ASSERT_EQ(Render({Write("t.csv", kTable), "-o", Path("c.pdf"), "--title", "Printed title"}), 0);
+    std::string text;
+    ASSERT_EQ(RunCommand({"pdftotext", Path("c.pdf"), "-"}, &text), 0);
+    EXPECT_NE(text.find("Printed title"), std::string::npos) << text;
+}
+
+TEST_F(RenderCommand, DISABLED_EmfOpensInAnIndependentReader) {
+    std::string data = Write("t.csv", kTable);
+    ASSERT_EQ(Render({data, "-o", Path("c.emf"), "--title", "Exported title"}), 0);
+    ASSERT_EQ(RunCommand({"emf2svg-conv", "-i", Path("c.emf"), "-o", Path("c.svg")}), 0);
+    std::ifstream svg(Path("c.svg"));
+    std::string svgText((std::istreambuf_iterator<char>(svg)), {});
+    EXPECT_NE(svgText.find("Exported title"), std::string::npos);
+}
+
+TEST_F(RenderCommand, BadInputGetsOneClearErrorAndNoFile) {
+    std::string good = Write("good.csv", kTable);
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    std::vector<Case> cases = {
+        {{Path("absent.csv"), "-o", Path("o.png")}, "cannot open the file"},
+        {{Write("bad.csv", "x,y\n1,2\n2,abc\n"), "-o", Path("o.png")}, "line 3, column 2: 'abc' is not a number"},
+        {{good, "-o", Path("o.png"), "--colourful"}, "unknown option '--colourful'"},
+        {{good, "-o", Path("no-such-dir/o.png")}, "does not exist"},
+        {{good, "-o", Path("o.gif")}, "cannot tell the output kind"},
+        {{good, "-o", Path("o.png"), "--series", "9:colour=#ff0000"}, "the data has 3 series"},
+        {{good, "-o", Path("o.png"), "--width", "wide"}, "'wide' is not a number"},
+        {{Write("bad.json", "[[0, 1, 2], [0, \"a\"]]"), "-o", Path("o.png")}, "expected a number or null"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_EQ(Render(c.args, &out), 2) << c.says;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+        EXPECT_FALSE(fs::exists(Path("o.png")) || fs::exists(Path("o.gif"))) << c.says;
+    }
+}
+
+TEST_F(RenderCommand, BundledExampleAndJsonRegisterData) {
+    std::string out;
+    ASSERT_EQ(Render({"-o", Path("example.png")}, &out), 0) << out;
+    EXPECT_NE(out.find("wrote"), std::string::npos);
+    EXPECT_FALSE(QImage(QString::fromStdString(Path("example.png"))).isNull());
+    std::string json = Write("d.json", "[[0, 1, 2, 3], [-2, 5, 6, 7], [0, 8, 9, null]]");
+    ASSERT_EQ(Render({json, "-o", Path("j.png")}, &out), 0) << out;
+}
+
+TEST_F(RenderCommand, HelpDocumentsEveryOption) {
+    std::string out;
+    ASSERT_EQ(Render({"--help"}, &out), 0);
+    for (const char* option : {"--width", "--type", "--x-type", "--y-cutoff", "--x-base", "--y-range", "--x-tick",
+                               "--x-label", "--title", "--legend", "--series", "--settings", "example:"})
+        EXPECT_NE(out.find(option), std::string::npos) << option;
+}

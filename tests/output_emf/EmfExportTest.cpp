@@ -1,0 +1,212 @@
+// The "&EMF" menu item as the user meets it: the save dialog it opens, the
+// messages it shows, the folder it leaves current, and the file it writes,
+// read back by our record walker and by emf2svg.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DuzezEvivaDiroduv/platform/DeviceContext.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "platform/emf/EmfReader.h"
+#include "platform/emf/EmfRecordTypes.h"
+#include "support/ChildProcess.h"
+#include "support/ControlFixture.h"
+
+namespace DuzezEvivaDiroduv {
+namespace {
+
+namespace emf = platform::emf;
+using platform::MenuId;
+
+VariantArray ChartData() {
+    const double rows[2][5] = {{0, 1, 2, 3, 4}, {0, 10, 30, 20, 40}};
+    VariantArray a = VariantArray::Dim2(0, 1, 0, 4);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 5; ++c) a.at(r, c) = Variant(rows[r][c]);
+    return a;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A user who browses to another folder in the dialog before answering.
+struct BrowsingPrompts : ScriptedPrompts {
+    std::filesystem::path browseTo;
+    std::optional<std::string> AnswerSaveDialog(const platform::SaveFileRequest& r) override {
+        std::filesystem::current_path(browseTo);
+        return ScriptedPrompts::AnswerSaveDialog(r);
+    }
+};
+
+class EmfExport : public ControlFixture {
+protected:
+    void SetUp() override {
+        ControlFixture::SetUp();
+        startDir = std::filesystem::current_path();
+        char templ[] = "/tmp/emf-export.XXXXXX";
+        dir = mkdtemp(templ);
+        Draw();
+    }
+    void TearDown() override {
+        ControlFixture::TearDown();
+        std::filesystem::current_path(startDir);
+        std::filesystem::remove_all(dir);
+    }
+    void Draw() {
+        control->Title("Exported Chart");
+        control->ChartType(1);
+        control->RegisterData(ChartData());
+        control->Refresh();
+    }
+    void Export(std::optional<std::string> answer) {
+        prompts.dialogAnswers = {answer};
+        site.userChooseMenu(MenuId::mnuEMF);
+    }
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    int32_t ScreenCaps(int32_t index) {
+        return platform::DeviceContextRegistry::Find(site.ScreenDC())->GetDeviceCaps(index);
+    }
+
+    std::filesystem::path startDir, dir;
+};
+
+TEST_F(EmfExport, AsksForTheFileWithTheExportsFilterAndTitle) {
+    Export(std::nullopt);
+    ASSERT_EQ(prompts.dialogRequests.size(), 1u);
+    const platform::SaveFileRequest& r = prompts.dialogRequests[0];
+    EXPECT_EQ(r.title, "Enter name of EMF export file");
+    EXPECT_EQ(r.defaultExt, "emf");
+    EXPECT_EQ(r.initialDir, ".");
+    EXPECT_EQ(r.filter, std::string("EMF files (*.emf)\0*.emf\0All files (*.*)\0*.*", 41));
+    EXPECT_TRUE(prompts.msgboxTexts.empty()) << "a cancelled dialog shows nothing";
+    EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(EmfExport, WritesTheChartMappedOntoTheControlsSize) {
+    // 5670 x 2835 twips are 10 x 5 cm.
+    Recreate(5670, 2835);
+    Draw();
+    const auto path = dir / "chart.emf";
+    Export(path.string());
+    EXPECT_EQ(prompts.msgboxTexts, std::vector<std::string>{"EMF Export complete"});
+    EXPECT_FALSE(control->dev.MetafileMode);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"chart.emf"});
+
+    const emf::EmfContents file = emf::ReadEmfFile(path.string());
+    EXPECT_EQ(file.header.bytes, std::filesystem::file_size(path));
+    EXPECT_EQ(file.header.records, file.records.size());
+    EXPECT_EQ(file.header.frame, (emf::EmfRect{0, 0, 10000, 5000}));
+    EXPECT_EQ(file.header.description, std::u16string(u"Orvinta\0EMF output\0\0", 20));
+    EXPECT_EQ(file.header.devicePixelsX, ScreenCaps(platform::Caps::HORZRES));
+    EXPECT_EQ(file.header.deviceMillimetresX, ScreenCaps(platform::Caps::HORZSIZE));
+
+    const auto first = [&](uint32_t type) {
+        const auto found = file.OfType(type);
+        EXPECT_FALSE(found.empty()) << "record type " << type;
+        return found.empty() ? emf::EmfRecordView{} : found.front();
+    };
+    EXPECT_EQ(first(emf::Record::SetMapMode).U32(0), 8u);
+    const auto window = first(emf::Record::SetWindowExtEx);
+    EXPECT_EQ(window.I32(0), 1181);
+    EXPECT_EQ(window.I32(4), 591);
+    const auto viewport = first(emf::Record::SetViewportExtEx);
+    EXPECT_EQ(viewport.I32(0), ToLong(100.0 * ScreenCaps(platform::Caps::HORZRES) /
+                                      ScreenCaps(platform::Caps::HORZSIZE)));
+    EXPECT_EQ(viewport.I32(4), ToLong(50.0 * ScreenCaps(platform::Caps::VERTRES) /
+                                      ScreenCaps(platform::Caps::VERTSIZE)));
+    EXPECT_EQ(first(emf::Record::SetBkMode).U32(0), 1u);
+
+    std::vector<std::string> texts;
+    for (const auto& r : file.OfType(emf::Record::ExtTextOutW)) texts.push_back(emf::DecodeText(r).text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Exported Chart"), texts.end());
+    EXPECT_FALSE(file.OfType(emf::Record::LineTo).empty()) << "the series and the axes";
+    // Drawn at 300 units per inch: the whole chart lies inside the window extents.
+    for (const auto& r : file.OfType(emf::Record::LineTo)) {
+        EXPECT_GE(r.I32(0), 0);
+        EXPECT_LE(r.I32(0), 1181);
+        EXPECT_GE(r.I32(4), 0);
+        EXPECT_LE(r.I32(4), 591);
+    }
+
+    const std::string svg = (dir / "chart.svg").string();
+    ASSERT_EQ(testsupport::RunCommand({"emf2svg-conv", "-i", path.string(), "-o", svg}), 0);
+    const std::string converted = ReadAll(svg);
+    EXPECT_NE(converted.find("Exported Chart"), std::string::npos);
+    EXPECT_NE(converted.find("<path"), std::string::npos);
+    std::filesystem::remove(svg);
+}
+
+TEST_F(EmfExport, ANameWithoutExtensionGetsEmf) {
+    Export((dir / "chart").string());
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"chart.emf"});
+    EXPECT_EQ(prompts.msgboxTexts, std::vector<std::string>{"EMF Export complete"});
+}
+
+TEST_F(EmfExport, TheCurrentFolderIsTheSameAfterTheDialogBrowsed) {
+    BrowsingPrompts browsing;
+    browsing.browseTo = dir;
+    site.setPromptResponder(&browsing);
+    const auto before = std::filesystem::current_path();
+    for (std::optional<std::string> answer : {std::optional<std::string>((dir / "a.emf").string()),
+                                              std::optional<std::string>()}) {
+        browsing.dialogAnswers = {answer};
+        site.userChooseMenu(MenuId::mnuEMF);
+        EXPECT_EQ(std::filesystem::current_path(), before) << (answer ? "saved" : "cancelled");
+    }
+    site.setPromptResponder(&prompts);
+}
+
+TEST_F(EmfExport, AFileThatCannotBeCreatedIsReportedAndNotLeft) {
+    Export((dir / "missing" / "chart.emf").string());
+    ASSERT_EQ(prompts.msgboxTexts.size(), 1u);
+    EXPECT_EQ(prompts.msgboxTexts[0].rfind("Metafile creation failed : ", 0), 0u) << prompts.msgboxTexts[0];
+    EXPECT_TRUE(FolderEntries().empty());
+    EXPECT_FALSE(control->dev.MetafileMode);
+}
+
+// The file is created, then the drawing fails (a zero tick step divides by
+// zero): the user hears of the error, not of success, and neither a partial
+// file nor a changed previous export is left.
+TEST_F(EmfExport, ADrawingThatFailsLeavesNoPartialFile) {
+    control->YAxisMin(1);
+    control->YAxisMax(10);
+    control->YTickInterval(0);
+    const auto path = dir / "chart.emf";
+    for (bool previousExport : {false, true}) {
+        SCOPED_TRACE(previousExport ? "over a previous export" : "new file");
+        if (previousExport) std::ofstream(path) << "previous export";
+        prompts.msgboxTexts.clear();
+        Export(path.string());
+        ASSERT_EQ(prompts.msgboxTexts.size(), 1u);
+        EXPECT_EQ(prompts.msgboxTexts[0],
+                  "An error occurred while performing the EMF Export: "
+                  "Error 11 plotting graph: Division by zero Division by zero");
+        EXPECT_FALSE(control->dev.MetafileMode);
+        if (previousExport) {
+            EXPECT_EQ(ReadAll(path), "previous export");
+            EXPECT_EQ(FolderEntries(), std::vector<std::string>{"chart.emf"});
+        } else {
+            EXPECT_TRUE(FolderEntries().empty());
+        }
+    }
+    // The screen still draws afterwards.
+    control->YTickInterval(1);
+    EXPECT_NO_THROW(control->Refresh());
+}
+
+}  // namespace
+}  // namespace DuzezEvivaDiroduv

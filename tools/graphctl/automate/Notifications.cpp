@@ -1,0 +1,130 @@
+#include "Notifications.h"
+
+#include "JsonText.h"
+
+namespace graphctl::automate {
+
+using namespace DuzezEvivaDiroduv;
+using platform::MenuId;
+using platform::MsgBoxButtons;
+using platform::MsgBoxResult;
+
+namespace {
+constexpr MenuId kMenuOrder[] = {MenuId::mnuCopy, MenuId::mnuPrint, MenuId::mnuEMF, MenuId::mnuZoom};
+
+const char* AnswerName(MsgBoxResult r) {
+    switch (r) {
+        case MsgBoxResult::OK: return "OK";
+        case MsgBoxResult::Yes: return "Yes";
+        case MsgBoxResult::No: return "No";
+    }
+    return "OK";
+}
+}  // namespace
+
+const char* MenuItemName(MenuId id) {
+    switch (id) {
+        case MenuId::mnuCopy: return "mnuCopy";
+        case MenuId::mnuPrint: return "mnuPrint";
+        case MenuId::mnuEMF: return "mnuEMF";
+        case MenuId::mnuZoom: return "mnuZoom";
+    }
+    return "";
+}
+
+std::optional<MenuId> MenuItemByName(const std::string& name) {
+    for (MenuId id : kMenuOrder)
+        if (name == MenuItemName(id)) return id;
+    return std::nullopt;
+}
+
+// ---- events ----
+
+void EventReporter::Emit(const char* name, const std::vector<std::string>& args) {
+    sink_(JsonObject().Add("event", JsonString(name)).Add("args", JsonList(args)).Text());
+}
+
+void EventReporter::Click() { Emit("Click", {}); }
+void EventReporter::DblClick() { Emit("DblClick", {}); }
+void EventReporter::KeyDown(int16_t& KeyCode, int16_t& Shift) { Emit("KeyDown", {JsonInt(KeyCode), JsonInt(Shift)}); }
+void EventReporter::KeyPress(int16_t& KeyAscii) { Emit("KeyPress", {JsonInt(KeyAscii)}); }
+void EventReporter::KeyUp(int16_t& KeyCode, int16_t& Shift) { Emit("KeyUp", {JsonInt(KeyCode), JsonInt(Shift)}); }
+void EventReporter::MouseDown(int16_t& Button, int16_t& Shift, float& x, float& y) {
+    Emit("MouseDown", {JsonInt(Button), JsonInt(Shift), JsonSingle(x), JsonSingle(y)});
+}
+void EventReporter::MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y, int32_t& inview,
+                              float& xp, float& yp) {
+    Emit("MouseMove", {JsonInt(Button), JsonInt(Shift), JsonSingle(x), JsonSingle(y), JsonInt(inview),
+                       JsonSingle(xp), JsonSingle(yp)});
+}
+void EventReporter::MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y) {
+    Emit("MouseUp", {JsonInt(Button), JsonInt(Shift), JsonSingle(x), JsonSingle(y)});
+}
+void EventReporter::PointSelected(int32_t& Group, int32_t& Series, int32_t& DataPoint) {
+    Emit("PointSelected", {JsonInt(Group), JsonInt(Series), JsonInt(DataPoint)});
+}
+void EventReporter::PolygonSelected(int32_t& iPoly, float& xpoly, float& ypoly) {
+    Emit("PolygonSelected", {JsonInt(iPoly), JsonSingle(xpoly), JsonSingle(ypoly)});
+}
+void EventReporter::ZoomChanged() { Emit("ZoomChanged", {}); }
+
+// ---- prompts ----
+
+MsgBoxResult ScriptedPrompts::AnswerMsgBox(const std::string& text, MsgBoxButtons b) {
+    std::optional<MsgBoxResult> queued;
+    if (!msgboxAnswers.empty()) {
+        queued = msgboxAnswers.front();
+        msgboxAnswers.pop_front();
+    }
+    // A box can only be closed with one of its own buttons.
+    MsgBoxResult answer = MsgBoxResult::OK;
+    if (b == MsgBoxButtons::YesNo) answer = queued == MsgBoxResult::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
+    sink_(JsonObject()
+              .Add("msgbox", JsonString(text))
+              .Add("buttons", JsonString(b == MsgBoxButtons::YesNo ? "YesNo" : "OK"))
+              .Add("answer", JsonString(AnswerName(answer)))
+              .Text());
+    return answer;
+}
+
+std::optional<std::string> ScriptedPrompts::AnswerSaveDialog(const platform::SaveFileRequest& r) {
+    std::optional<std::string> answer;
+    if (!dialogAnswers.empty()) {
+        answer = dialogAnswers.front();
+        dialogAnswers.pop_front();
+    }
+    sink_(JsonObject()
+              .Add("dialog", JsonString("save"))
+              .Add("title", JsonString(r.title))
+              .Add("initdir", JsonString(r.initialDir))
+              .Add("defext", JsonString(r.defaultExt))
+              .Add("filter", JsonString(r.filter))
+              .Add("answer", answer ? JsonString(*answer) : "null")
+              .Text());
+    return answer;
+}
+
+std::optional<MenuId> ScriptedPrompts::AnswerMenu() {
+    std::optional<MenuId> answer;
+    if (!menuAnswers.empty()) {
+        answer = menuAnswers.front();
+        menuAnswers.pop_front();
+    }
+    std::vector<std::string> items;
+    for (MenuId id : kMenuOrder) {
+        const auto& item = site_.menuItem(id);
+        items.push_back(JsonObject()
+                            .Add("name", JsonString(item.Name()))
+                            .Add("caption", JsonString(item.Caption()))
+                            .Add("checked", JsonBool(item.Checked()))
+                            .Text());
+    }
+    sink_(JsonObject()
+              .Add("menu", JsonString("mnuPopUp"))
+              .Add("items", JsonList(items))
+              .Add("answer", answer ? JsonString(MenuItemName(*answer)) : "null")
+              .Text());
+    return answer;
+}
+
+}  // namespace graphctl::automate

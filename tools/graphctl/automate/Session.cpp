@@ -1,0 +1,168 @@
+#include "Session.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <new>
+
+#include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
+#include "shell/Dispatch.h"
+
+namespace graphctl::automate {
+
+using namespace DuzezEvivaDiroduv;
+
+namespace {
+
+constexpr const char* kBridgeSource = "graphctl";
+
+std::string ErrorJson(int64_t number, const std::string& source, const std::string& description) {
+    return JsonObject()
+        .Add("number", JsonInt(number))
+        .Add("source", JsonString(source))
+        .Add("description", JsonString(description))
+        .Text();
+}
+
+bool Blank(const std::string& line) {
+    for (unsigned char c : line)
+        if (!std::isspace(c)) return false;
+    return true;
+}
+
+}  // namespace
+
+Session::Session(std::ostream& out, const SessionOptions& options)
+    : out_(out),
+      site_(nullptr, options.width, options.height),
+      prompts_([this](const std::string& l) { Emit(l); }, site_),
+      events_([this](const std::string& l) { Emit(l); }) {
+    site_.setPromptResponder(&prompts_);
+    CreateInstance(options.width, options.height, options.load);
+    // Attached after the start-up instance exists: what creating and loading
+    // it reports answers no request.
+    site_.setPropertyChangedObserver(
+        [this](const std::string& name) { Emit(JsonObject().Add("changed", JsonString(name)).Text()); });
+}
+
+Session::~Session() {
+    site_.setPropertyChangedObserver(nullptr);
+    control_.reset();
+    site_.setPromptResponder(nullptr);
+}
+
+void Session::Emit(const std::string& line) {
+    out_ << line << '\n';
+    out_.flush();
+}
+
+GraphControl& Session::Control() {
+    if (!control_) throw RequestError("there is no control instance: the last \"new\" failed");
+    return *control_;
+}
+
+void Session::CreateInstance(float width, float height, const std::optional<std::string>& load) {
+    control_.reset();
+    site_.reset(width, height);
+    control_ = std::make_unique<GraphControl>(site_);
+    control_->SetEventSink(&events_);
+    if (load) {
+        platform::PropertyTextFile bag = platform::PropertyTextFile::Load(*load);
+        control_->UserControl_ReadProperties(bag);
+    }
+}
+
+void Session::HandleLine(const std::string& rawLine) {
+    if (Blank(rawLine)) return;
+    std::string line = rawLine;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+
+    JsonObject response;
+    std::optional<std::string> id;
+    std::string error;
+    try {
+        QJsonParseError parseError{};
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(line), &parseError);
+        if (doc.isNull())
+            throw RequestError("not valid JSON: " + parseError.errorString().toStdString() + " at offset " +
+                               std::to_string(parseError.offset));
+        if (!doc.isObject()) throw RequestError("a request must be a JSON object");
+        const QJsonObject request = doc.object();
+        if (request.contains("id")) id = JsonEcho(request.value("id"));
+        Dispatch(request, response);
+    } catch (const RequestError& e) {
+        error = ErrorJson(-1, kBridgeSource, e.what());
+    } catch (const RuntimeError& e) {
+        error = ErrorJson(e.Number(), e.Source(), e.Description());
+    } catch (const std::bad_alloc&) {
+        error = ErrorJson(ErrorNumber::OutOfMemory, kErrorSource, StandardMessage(ErrorNumber::OutOfMemory));
+    } catch (const std::exception& e) {
+        error = ErrorJson(-1, kBridgeSource, std::string("the request failed: ") + e.what());
+    } catch (...) {
+        error = ErrorJson(-1, kBridgeSource, "the request failed for an unknown reason");
+    }
+
+    JsonObject answer;
+    answer.Add("ok", JsonBool(error.empty()));
+    if (id) answer.Add("id", *id);
+    if (error.empty()) answer.Append(response);
+    else answer.Add("error", error);
+    Emit(answer.Text());
+}
+
+void Session::Dispatch(const QJsonObject& request, JsonObject& response) {
+    static const std::pair<const char*, std::optional<MemberKind>> kinds[] = {
+        {"get", MemberKind::Get}, {"let", MemberKind::Let}, {"set", MemberKind::Set},
+        {"call", MemberKind::Method}, {"host", std::nullopt}};
+    const char* found = nullptr;
+    std::optional<MemberKind> kind;
+    for (const auto& [key, k] : kinds) {
+        if (!request.contains(key)) continue;
+        if (found) throw RequestError(std::string("a request has one kind, not both \"") + found + "\" and \"" + key + "\"");
+        found = key;
+        kind = k;
+    }
+    if (!found) throw RequestError("not a request: it needs one of \"get\", \"let\", \"set\", \"call\" or \"host\"");
+    if (kind) MemberRequest(*kind, found, request, response);
+    else HostRequest(request, response);
+}
+
+void Session::MemberRequest(MemberKind kind, const QString& key, const QJsonObject& request, JsonObject& response) {
+    const QJsonValue nameValue = request.value(key);
+    if (!nameValue.isString()) throw RequestError("\"" + key.toStdString() + "\" must name a member");
+    const std::string name = nameValue.toString().toStdString();
+
+    QJsonArray given;
+    if (request.contains("args")) {
+        if (!request.value("args").isArray()) throw RequestError("\"args\" must be a list");
+        given = request.value("args").toArray();
+    }
+    const bool assigns = kind == MemberKind::Let || kind == MemberKind::Set;
+    if (assigns && !request.contains("value"))
+        throw RequestError("a \"" + key.toStdString() + "\" request needs a \"value\"");
+
+    const MemberInfo* member = ResolveMember(name, kind);
+    if (!member) Raise(ErrorNumber::NotSupported);
+
+    DispatchArgs args;
+    for (const QJsonValue& v : given) {
+        if (IsMissing(v)) args.emplace_back(std::nullopt);
+        else args.emplace_back(FromJson(v, fonts_));
+    }
+    const Variant value = assigns ? FromJson(request.value("value"), fonts_) : Variant();
+
+    InvokeOutcome outcome = Invoke(Control(), name, kind, args, value);
+
+    if (member->kind == MemberKind::Get)
+        response.Add("value", ToJson(outcome.value, member->type == ValueType::Variant));
+    if (!member->params.empty()) {
+        std::vector<std::string> echo;
+        for (qsizetype i = 0; i < given.size(); ++i) {
+            const size_t k = static_cast<size_t>(i);
+            echo.push_back(outcome.written[k] && args[k] ? ToJson(*args[k], false) : JsonEcho(given[i]));
+        }
+        response.Add("args", JsonList(echo));
+    }
+}
+
+}  // namespace graphctl::automate

@@ -1,0 +1,238 @@
+#include "RenderCommand.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+
+#include "ChartSetup.h"
+#include "QtApplication.h"
+#include "QtControlSite.h"
+#include "automate/ValueMapping.h"
+#include "DuzezEvivaDiroduv/runtime/Error.h"
+
+namespace graphctl {
+
+using namespace DuzezEvivaDiroduv;
+
+namespace {
+
+constexpr float kTwipsPerPixel = 15;
+
+enum class OutputKind { Png, Emf, Pdf, Json };
+
+OutputKind KindOf(const std::string& path) {
+    std::string ext = QFileInfo(QString::fromStdString(path)).suffix().toLower().toStdString();
+    if (ext == "png") return OutputKind::Png;
+    if (ext == "emf") return OutputKind::Emf;
+    if (ext == "pdf") return OutputKind::Pdf;
+    if (ext == "json") return OutputKind::Json;
+    throw UsageError("cannot tell the output kind of '" + path + "' (use .png, .emf, .pdf or .json)");
+}
+
+// Fails early, before anything is drawn, when OUT cannot be written.
+void CheckWritable(const std::string& path) {
+    std::filesystem::path p(path);
+    std::filesystem::path dir = p.has_parent_path() ? p.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec))
+        throw UsageError("cannot write '" + path + "': the folder '" + dir.string() + "' does not exist");
+    if (std::filesystem::is_directory(p, ec)) throw UsageError("cannot write '" + path + "': it is a folder");
+    if (::access(dir.c_str(), W_OK) != 0)
+        throw UsageError("cannot write '" + path + "': no permission to write in '" + dir.string() + "'");
+}
+
+// Answers the control's prompts as the render needs them and keeps the texts.
+class RenderPrompts : public qt::PromptResponder {
+public:
+    std::optional<std::string> savePath;
+    bool landscape = false;
+    std::vector<std::string> messages;
+
+    platform::MsgBoxResult AnswerMsgBox(const std::string& text, platform::MsgBoxButtons b) override {
+        messages.push_back(text);
+        if (b == platform::MsgBoxButtons::YesNo) return landscape ? platform::MsgBoxResult::Yes : platform::MsgBoxResult::No;
+        return platform::MsgBoxResult::OK;
+    }
+    std::optional<std::string> AnswerSaveDialog(const platform::SaveFileRequest&) override { return savePath; }
+    std::optional<platform::MenuId> AnswerMenu() override { return std::nullopt; }
+};
+
+void WriteAtomically(const std::string& path, const QByteArray& bytes) {
+    QSaveFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw UsageError("cannot write '" + path + "': " + f.errorString().toStdString());
+}
+
+void WritePng(qt::QtControlSite& site, const std::string& path) {
+    QImage& img = site.pictureBox(platform::PictureId::Picture_graph).image();
+    QSaveFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit())
+        throw UsageError("cannot write '" + path + "': " + f.errorString().toStdString());
+}
+
+// Runs a menu command and checks that it ended with the message that says it
+// succeeded; otherwise the message the control showed is the error.
+void RunExport(GraphControl& control, RenderPrompts& prompts, void (GraphControl::*command)(),
+               const std::string& success, const std::string& path) {
+    prompts.messages.clear();
+    (control.*command)();
+    bool ok = !prompts.messages.empty() && prompts.messages.back() == success;
+    if (!ok || !std::filesystem::exists(path)) {
+        std::string why = prompts.messages.empty() ? "no output was produced" : prompts.messages.back();
+        std::error_code ec;
+        if (!ok) std::filesystem::remove(path, ec);
+        throw UsageError("cannot write '" + path + "': " + why);
+    }
+}
+
+void WriteOutput(GraphControl& control, qt::QtControlSite& site, RenderPrompts& prompts,
+                 const RenderOptions& o) {
+    switch (KindOf(o.output)) {
+        case OutputKind::Png: WritePng(site, o.output); break;
+        case OutputKind::Emf:
+            prompts.savePath = o.output;
+            RunExport(control, prompts, &GraphControl::mnuEMF_Click, "EMF Export complete", o.output);
+            break;
+        case OutputKind::Pdf: {
+            // A4 portrait, 600 dots per inch.
+            site.setPrinterPdf(o.output, 11906, 16838, 600);
+            prompts.landscape = o.landscape;
+            RunExport(control, prompts, &GraphControl::mnuPrint_Click, "Printing Finished", o.output);
+            break;
+        }
+        case OutputKind::Json: {
+            int32_t count = 0;
+            Variant stream = control.GraphicsStream(count);
+            std::string doc = "{\"count\": " + std::to_string(count) + ", \"stream\": " +
+                              automate::ToJson(stream, true) + "}\n";
+            WriteAtomically(o.output, QByteArray::fromStdString(doc));
+            break;
+        }
+    }
+}
+
+int Fail(const std::string& sub, const std::string& message) {
+    std::cerr << "graphctl " << sub << ": " << message << "\n";
+    return 2;
+}
+
+bool WantsHelp(int argc, char** argv, int first) {
+    for (int i = first; i < argc; ++i)
+        if (std::string(argv[i]) == "-h" || std::string(argv[i]) == "--help") return true;
+    return false;
+}
+
+}  // namespace
+
+int RunRender(int argc, char** argv, int first) {
+    if (WantsHelp(argc, argv, first)) {
+        std::cout << RenderHelp("render");
+        return 0;
+    }
+    try {
+        RenderOptions o = ParseRenderOptions(argc, argv, first, true);
+        KindOf(o.output);
+        CheckWritable(o.output);
+        ChartData data = LoadChartData(o);
+        qt::EnsureApplication();
+        RenderPrompts prompts;
+        qt::QtControlSite site(nullptr, o.width * kTwipsPerPixel, o.height * kTwipsPerPixel);
+        site.setPromptResponder(&prompts);
+        GraphControl control(site);
+        try {
+            SetUpChart(control, data, o);
+        } catch (const RuntimeError& e) {
+            throw UsageError("the control refused a setting: " + e.Description() + " (error " +
+                             std::to_string(e.Number()) + ")");
+        }
+        control.Refresh();
+        try {
+            WriteOutput(control, site, prompts, o);
+        } catch (const RuntimeError& e) {
+            throw UsageError("cannot write '" + o.output + "': " + e.Description());
+        }
+        std::cout << "graphctl render: wrote " << o.output << "\n";
+        return 0;
+    } catch (const UsageError& e) {
+        return Fail("render", e.what());
+    } catch (const DataError& e) {
+        return Fail("render", e.what());
+    } catch (const RuntimeError& e) {
+        return Fail("render", e.Description());
+    } catch (const std::exception& e) {
+        return Fail("render", e.what());
+    }
+}
+
+}  // namespace graphctl
+
+namespace graphctl {
+
+namespace {
+
+// Shows in the window's status line what the control reports.
+class ViewStatus : public GraphControlEvents {
+public:
+    explicit ViewStatus(QStatusBar* bar) : bar_(bar) {}
+    void PointSelected(int32_t& g, int32_t& s, int32_t& p) override {
+        bar_->showMessage(QString("Selected point %3 of series %2 in group %1").arg(g).arg(s).arg(p));
+    }
+    void PolygonSelected(int32_t& i, float& x, float& y) override {
+        bar_->showMessage(QString("Polygon %1 at x %2, y %3").arg(i).arg(x).arg(y));
+    }
+    void MouseMove(int16_t&, int16_t&, float&, float&, int32_t& inview, float& xp, float& yp) override {
+        if (inview) bar_->showMessage(QString("x %1   y %2").arg(xp, 0, 'g', 5).arg(yp, 0, 'g', 5));
+    }
+
+private:
+    QStatusBar* bar_;
+};
+
+}  // namespace
+
+int RunView(int argc, char** argv, int first) {
+    if (WantsHelp(argc, argv, first)) {
+        std::cout << RenderHelp("view");
+        return 0;
+    }
+    try {
+        RenderOptions o = ParseRenderOptions(argc, argv, first, false);
+        ChartData data = LoadChartData(o);
+        qt::EnsureApplication();
+        QMainWindow window;
+        window.setWindowTitle(QString::fromStdString("graphctl view" + (o.dataPath ? " - " + *o.dataPath : std::string())));
+        qt::QtControlSite site(&window, o.width * kTwipsPerPixel, o.height * kTwipsPerPixel);
+        window.setCentralWidget(site.widget());
+        ViewStatus status(window.statusBar());
+        window.statusBar()->showMessage("Click a point to select it; right-click for Copy, Print, EMF and Zoom");
+        GraphControl control(site);
+        control.SetEventSink(&status);
+        SetUpChart(control, data, o);
+        control.DoZoom(true);
+        control.Refresh();
+        window.show();
+        return QApplication::exec();
+    } catch (const UsageError& e) {
+        return Fail("view", e.what());
+    } catch (const DataError& e) {
+        return Fail("view", e.what());
+    } catch (const RuntimeError& e) {
+        return Fail("view", "the control refused a setting: " + e.Description());
+    }
+}
+
+}  // namespace graphctl
