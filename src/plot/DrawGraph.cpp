@@ -40,7 +40,10 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
 
         ovl.ChartDrawn = false;
         step([&] {
-            if (dev.MetafileMode) return;
+            if (dev.MetafileMode) {
+                SetDrawDC(dev.DrawDC);  // the context the export set; look it up afresh
+                return;
+            }
             if (dev.DrawTarget == DrawTargetKind::Printer) {
                 SetDrawDC(site_.ThePrinter().hDC());
             } else {

@@ -33,6 +33,7 @@ TEST(AutomateInspect, FieldsKeepTheirBoundsAndShape) {
         {"RefreshBusy", "false"},
         {"ChartDrawn", "true"},
         {"DrawTarget", R"("Picture_graph")"},
+        {"DrawMode", "13"},
         {"groupcount", "0"},
     };
     std::vector<std::string> requests;
@@ -161,6 +162,35 @@ TEST(AutomateHost, SavedSettingsLoadIntoANewInstance) {
     EXPECT_EQ(loaded.lines, std::vector<std::string>{R"({"ok": true, "value": "Kept"})"})
         << "loading at start-up answers no request";
     std::filesystem::remove(file);
+}
+
+TEST(AutomateHost, PromptsAreAnsweredFromTheQueuesInOrder) {
+    const std::string base = TempPath("export");
+    const std::string pdf = TempPath("print.pdf");
+    const Transcript t = RunAutomate({
+        kTwoSeries,
+        R"({"call": "Refresh"})",
+        R"({"host": "answer", "dialog": ")" + base + R"("})",
+        R"({"host": "menu", "item": "mnuEMF"})",
+        R"({"host": "printer", "file": ")" + pdf + R"("})",
+        R"({"host": "answer", "msgbox": "Yes"})",
+        R"({"host": "menu", "item": "mnuPrint"})",
+        R"({"host": "menu", "item": "mnuEMF"})",
+    });
+    std::vector<std::string> prompts;
+    for (const std::string& l : t.lines)
+        if (l.rfind(R"({"ok")", 0) != 0) prompts.push_back(l);
+    ASSERT_GE(prompts.size(), 5u);
+    EXPECT_EQ(prompts[0], R"({"dialog": "save", "title": "Enter name of EMF export file", "initdir": ".", "defext": "emf", )"
+                          R"("filter": "EMF files (*.emf)\u0000*.emf\u0000All files (*.*)\u0000*.*", "answer": ")" + base + R"("})");
+    EXPECT_EQ(Parse(prompts[1]).value("buttons").toString().toStdString(), "OK");
+    EXPECT_EQ(prompts[2], R"({"msgbox": "Print in Landscape Mode?", "buttons": "YesNo", "answer": "Yes"})");
+    EXPECT_NE(prompts.back().find(R"("dialog": "save")"), std::string::npos);
+    EXPECT_NE(prompts.back().find(R"("answer": null})"), std::string::npos) << "an empty queue cancels";
+    EXPECT_TRUE(std::filesystem::exists(base + ".emf")) << "the default extension was added";
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    std::filesystem::remove(base + ".emf");
+    std::filesystem::remove(pdf);
 }
 
 TEST(AutomateHost, DirectoryVerbs) {

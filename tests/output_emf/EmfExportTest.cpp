@@ -90,7 +90,8 @@ TEST_F(EmfExport, AsksForTheFileWithTheExportsFilterAndTitle) {
     EXPECT_EQ(r.title, "Enter name of EMF export file");
     EXPECT_EQ(r.defaultExt, "emf");
     EXPECT_EQ(r.initialDir, ".");
-    EXPECT_EQ(r.filter, std::string("EMF files (*.emf)\0*.emf\0All files (*.*)\0*.*", 41));
+    static const char kFilter[] = "EMF files (*.emf)\0*.emf\0All files (*.*)\0*.*";
+    EXPECT_EQ(r.filter, std::string(kFilter, sizeof kFilter - 1));
     EXPECT_TRUE(prompts.msgboxTexts.empty()) << "a cancelled dialog shows nothing";
     EXPECT_TRUE(FolderEntries().empty());
 }

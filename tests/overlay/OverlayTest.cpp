@@ -31,6 +31,8 @@ protected:
         control->RegisterData(DataArray({{0, 0, 10}, {0, 0, 10}}));
         control->Refresh();
     }
+
+public:
     // Where a data position lies with the geometry of the last drawing.
     float X(double x) const {
         const PlotGeometry& g = control->geo;
@@ -40,6 +42,8 @@ protected:
         const PlotGeometry& g = control->geo;
         return static_cast<float>(g.PlotRect[4] - (y - g.TransformedView[3]) * g.YAxisScale);
     }
+
+protected:
     std::vector<StreamRecord> Stream() {
         int32_t n = 0;
         const Variant s = control->GraphicsStream(n);
@@ -75,10 +79,10 @@ TEST_F(OverlayTest, AHostLineIsDrawnAtOnceAndFollowsTheZoom) {
 
     const float before = line.F(0);
     site.userScroll(ScrollId::HScroll_zoom, 1, true);
-    line = Last(10);
+    EXPECT_EQ(PixelAt(X(5), Y(5)), kColour);  // drawn again by the zoom's redraw
+    line = Last(10);  // (reading the stream erases the surface)
     EXPECT_NE(line.F(0), before);
     EXPECT_FLOAT_EQ(line.F(0), X(2));
-    EXPECT_EQ(PixelAt(X(5), Y(5)), kColour);  // drawn again by the zoom's redraw
 }
 
 TEST_F(OverlayTest, EachCallIsRecordedWithItsOwnFields) {

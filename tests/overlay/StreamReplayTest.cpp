@@ -7,7 +7,7 @@
 
 #include "interaction/ChartData.h"
 #include "overlay/StreamRecords.h"
-#include "record/RecordingDeviceContext.h"
+#include "platform/record/RecordingDeviceContext.h"
 #include "support/ControlFixture.h"
 
 namespace DuzezEvivaDiroduv {

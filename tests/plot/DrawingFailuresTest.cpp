@@ -182,3 +182,56 @@ TEST_F(DrawingFailures, FarBarsStayDrawable) {
 
 }  // namespace
 }  // namespace DuzezEvivaDiroduv::testing_plot
+
+namespace DuzezEvivaDiroduv::testing_plot {
+namespace {
+
+class PlotRectangle : public ChartFixture {};
+
+// Where the plot lies: inside the axes' room, at the host's margins, or the
+// whole surface less a pixel without axes.
+TEST_F(PlotRectangle, AxesMarginsAndBareCharts) {
+    struct Case {
+        const char* name;
+        bool axes, margins;
+        std::string title;
+    } cases[] = {
+        {"axes", true, false, ""}, {"axes and title", true, false, "T"}, {"margins", true, true, ""},
+        {"margins ignored without axes", false, true, ""},
+    };
+    for (const Case& c : cases) {
+        Recreate();
+        Register({{1, 0, 1, 2}, {0, 1, 3, 2}});
+        control->DisplayAxes(c.axes);
+        control->Title(c.title);
+        control->SetMargins(c.margins);
+        control->XAxisLeftMargin(1000);
+        control->YAxisBottomMargin(500);
+        control->YAxisTopMargin(800);
+        Stream();
+        const float W = site.Picture(platform::PictureId::Picture_graph).Width();
+        const float H = site.Picture(platform::PictureId::Picture_graph).Height();
+        const auto& r = control->geo.PlotRect;
+        if (!c.axes) {
+            EXPECT_EQ(r[1], 15) << c.name;
+            EXPECT_EQ(r[2], W - 15 - 15) << c.name;
+            EXPECT_EQ(r[3], 15) << c.name;
+            EXPECT_EQ(r[4], H - 15) << c.name;
+        } else if (c.margins) {
+            EXPECT_EQ(r[1], 1000) << c.name;
+            EXPECT_EQ(r[2], W - 15 - 360) << c.name;
+            EXPECT_EQ(r[3], 500) << c.name;
+            EXPECT_EQ(r[4], H - 800) << c.name;
+        } else {
+            EXPECT_EQ(r[2], W - 15 - 360) << c.name;
+            EXPECT_EQ(r[3], c.title.empty() ? 120 : 320) << c.name;
+            EXPECT_FLOAT_EQ(r[4], H - 15 - 1.5f * site.TextHeight("X")) << c.name;
+        }
+        EXPECT_FLOAT_EQ(control->geo.YAxisScale, (r[4] - r[3]) / 2.0f) << c.name;  // Y from 1 to 3
+        EXPECT_FLOAT_EQ(control->geo.XAxisScale, (r[2] - r[1]) / 2.0f) << c.name;  // X from 0 to 2
+        EXPECT_EQ(control->geo.PickToleranceX, 100) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace DuzezEvivaDiroduv::testing_plot

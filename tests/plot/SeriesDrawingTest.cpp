@@ -140,3 +140,29 @@ TEST_F(SeriesDrawing, SelectedPointIsHighlighted) {
 
 }  // namespace
 }  // namespace DuzezEvivaDiroduv::testing_plot
+
+namespace DuzezEvivaDiroduv::testing_plot {
+namespace {
+
+class IndexErrors : public ChartFixture {};
+
+// An index beyond an array's bounds skips only what needs that element: a
+// marker table shorter than the data loses the markers it lacks, a selected
+// point that no longer exists loses its highlight; the rest is drawn.
+TEST_F(IndexErrors, SkipOnlyWhatTheyConcern) {
+    control->ChartType(Line);
+    Register({{1, 0, 1, 2}, {0, 1, 3, 2}});
+    control->SetSeriesOptions(1, 1, -1, "", 1);
+    control->store.PointMarkers = Array<int32_t>::Dim2(1, 1, 1, 1);
+    control->store.PointMarkers.at(1, 1) = 1;
+    control->sel.PointIsSelected = true;
+    control->sel.SelectedPoint = {3, 1, 9};
+    ChartParts chart = Chart();
+    EXPECT_TRUE(control->ovl.ChartDrawn);
+    EXPECT_EQ(OfKind(chart.series, 11).size(), 1u);
+    EXPECT_EQ(OfKind(chart.series, 10).size(), 2u);
+    EXPECT_EQ(OfKind(chart.series, 12).size(), 0u);
+}
+
+}  // namespace
+}  // namespace DuzezEvivaDiroduv::testing_plot

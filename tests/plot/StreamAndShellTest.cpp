@@ -112,6 +112,9 @@ TEST_F(Shell, TinyControlWithZoomControls) {
     EXPECT_NO_THROW(control->UserControl_Resize());
     EXPECT_EQ(site.Picture(PictureId::Picture_graph).Width(), 0);
     EXPECT_EQ(site.Picture(PictureId::Picture_graph).Height(), 0);
+    Register({{1, 0, 1, 2}, {0, 1, 3, 2}});
+    EXPECT_NO_THROW(control->Refresh());
+    EXPECT_FALSE(control->RefreshBusy);
 }
 
 TEST_F(Shell, RefreshDrawsAndIsNotReentered) {

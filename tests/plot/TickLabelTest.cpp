@@ -79,6 +79,8 @@ TEST_F(TickLabels, LabelsOfTypicalRanges) {
         {"Y 0..1 by 0.25", true, linear, 0, 1, 0.25f, {"0.00", "0.25", "0.50", "0.75", "1.00"}},
         {"Y 0..0.3 by 0.1 reaches its end", true, linear, 0, 0.3f, 0.1f, {"0.0", "0.1", "0.2", "0.3"}},
         {"Y LogLinear 1..1000", true, LogLinear, 1, 1000, 1, {"1", "10", "100", "1000"}},
+        {"Y LogLinear over 25 units steps by 3", true, LogLinear, -1, 2e23f, 1,
+         {"0", "100", "1x10^5", "1x10^8", "1x10^11", "1x10^14", "1x10^17", "1x10^20", "1x10^23"}},
         {"X 0.5..3.7 by 1", false, linear, 0.5f, 3.7f, 1, {"1", "2", "3"}},
         {"X LogLinear 0.01..100", false, LogLinear, 0.01f, 100, 1, {"0.01", "0.1", "1", "10", "100"}},
     };

@@ -73,8 +73,8 @@ QString DecodeText(const std::string& text) {
 }
 
 // The images whose pixels are 32-bit 0xAARRGGBB words that a solid pen's
-// raster operation acts on word by word, as QPainter does. A scaled image
-// paints each logical pixel as a block; QPainter keeps that.
+// colour can be stored into as QPainter stores it. A scaled image paints
+// each logical pixel as a block; QPainter keeps that.
 bool TakesDirectWrites(const QImage& image) {
     const QImage::Format format = image.format();
     return (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied ||
@@ -139,7 +139,8 @@ const QtPainterDeviceContext::Surface* QtPainterDeviceContext::AcquireSurface() 
     // the next painter begins on these.
     uchar* bits = image_->bits();
     if (painter_ && bits != painterBits_) Finish();
-    surface_ = Surface{bits, image_->bytesPerLine(), image_->width(), image_->height()};
+    surface_ = Surface{bits, image_->bytesPerLine(), image_->width(), image_->height(),
+                       image_->format() != QImage::Format_ARGB32};
     surfaceKey_ = image_->cacheKey();
     return &surface_;
 }
@@ -192,7 +193,8 @@ const QPen& QtPainterDeviceContext::PenFor(const platform::LogPen& pen, int32_t 
 
 bool QtPainterDeviceContext::Stroke(std::span<const DevicePoint> pts, bool closed) {
     if (DevicePenWidth() == 0 && (rop2_ == platform::Rop::CopyPen || rop2_ == platform::Rop::NotXorPen)) {
-        if (const Surface* s = DirectSurface()) {
+        const Surface* s = DirectSurface();
+        if (s && (rop2_ == platform::Rop::CopyPen || s->wordRasterOps)) {
             StrokeDirect(*s, pts, closed);
             return true;
         }

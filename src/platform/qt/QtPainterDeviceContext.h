@@ -34,8 +34,8 @@ public:
     QtPainterDeviceContext& operator=(const QtPainterDeviceContext&) = delete;
 
     // Ends any open QPainter so the image can be read or the page ended; the
-    // next drawing operation opens a new one. While a painter is open, copies
-    // of a QImage target share the pixels being painted.
+    // next drawing operation opens a new one. Lines written straight into an
+    // image's pixels are there at once.
     void Finish();
     QPaintDevice* target() const { return target_; }
 
@@ -55,6 +55,9 @@ private:
         qsizetype stride = 0;
         int32_t width = 0;
         int32_t height = 0;
+        // Raster operations act on the stored words as they are; false where
+        // QPainter premultiplies around them, so only copying is direct.
+        bool wordRasterOps = false;
     };
 
     QPainter* Painter();

@@ -44,6 +44,9 @@ int RunAutomate(int argc, char** argv, int first) {
             }
         } else if (arg == "--load" && hasValue) {
             options.load = argv[++i];
+        } else if (arg == "--width" || arg == "--height" || arg == "--load") {
+            std::fprintf(stderr, "graphctl automate: %s needs a value\n%s", arg.c_str(), kUsage);
+            return 2;
         } else if (arg == "--help" || arg == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
