@@ -6,9 +6,9 @@
 #include <exception>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
-#include "model/ContinueOnError.h"
 #include "DuzezEvivaDiroduv/platform/PolygonLibrary.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "model/ContinueOnError.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int16_t kRightButton = 2;
 constexpr float kPolygonTolerance = 0.001f;
-
 
 }  // namespace
 
@@ -74,8 +73,10 @@ void GraphControl::UserControl_MouseDown(int16_t& Button, int16_t& Shift, float&
             PixelToData(x, y, xd, yd, inview);
             const Array<double>& t = poly.pol_cof;
             // Strict on all four sides: a click on the box's edge is outside.
-            if (!(static_cast<float>(t.at(1, n + 1)) < xd && static_cast<float>(t.at(2, n + 1)) > xd &&
-                  static_cast<float>(t.at(3, n + 1)) < yd && static_cast<float>(t.at(4, n + 1)) > yd))
+            if (!(static_cast<float>(t.at(1, n + 1)) < xd &&
+                  static_cast<float>(t.at(2, n + 1)) > xd &&
+                  static_cast<float>(t.at(3, n + 1)) < yd &&
+                  static_cast<float>(t.at(4, n + 1)) > yd))
                 return;
             inside = platform::INPOLY(xd, yd, n, t, kPolygonTolerance) != 0;
         });

@@ -24,8 +24,10 @@ float DrawingUnits(double v) {
 void GraphControl::DataToDrawing(float x, float y, float& X, float& Y) const {
     const double tx = AxisTransformX(static_cast<double>(x));
     const double ty = AxisTransformY(static_cast<double>(y));
-    const float outX = DrawingUnits(geo.PlotRect[1] + (tx - geo.TransformedView[1]) * geo.XAxisScale);
-    const float outY = DrawingUnits(geo.PlotRect[4] - (ty - geo.TransformedView[3]) * geo.YAxisScale);
+    const float outX =
+        DrawingUnits(geo.PlotRect[1] + (tx - geo.TransformedView[1]) * geo.XAxisScale);
+    const float outY =
+        DrawingUnits(geo.PlotRect[4] - (ty - geo.TransformedView[3]) * geo.YAxisScale);
     X = outX;
     Y = outY;
 }

@@ -9,13 +9,6 @@
 
 namespace DuzezEvivaDiroduv {
 
-double RoundHalfEven(double x) {
-    if (!std::isfinite(x)) return x;
-    double r = std::round(x);
-    if (std::fabs(x - std::trunc(x)) == 0.5) r = 2.0 * std::round(x / 2.0);
-    return r;
-}
-
 int16_t ToInteger(double x) {
     double r = RoundHalfEven(x);
     if (!(r >= -32768.0 && r <= 32767.0)) Raise(ErrorNumber::Overflow);

@@ -231,12 +231,6 @@ const Reader* FindReader(const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> InspectFieldNames() {
-    std::vector<std::string> names;
-    for (const auto& entry : Readers()) names.emplace_back(entry.first);
-    return names;
-}
-
 bool InspectFieldHoldsVariants(const std::string& name) {
     return SameMemberName(name, "StreamRecords") || SameMemberName(name, "OverlayList");
 }

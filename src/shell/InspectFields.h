@@ -1,14 +1,12 @@
-// The state fields GraphControl::InspectField answers for, by the names the
-// data models give them, for listings and for callers that need to know
-// which fields hold Variants (whose elements carry their own types).
+// What callers of GraphControl::InspectField need to know about the fields
+// beyond their values: which ones hold Variants, whose elements carry their
+// own types (the others hold values of one declared type).
 #pragma once
 
 #include <string>
-#include <vector>
 
 namespace DuzezEvivaDiroduv {
 
-std::vector<std::string> InspectFieldNames();
 // True for the record lists whose elements are Variants (StreamRecords, OverlayList).
 bool InspectFieldHoldsVariants(const std::string& name);
 

@@ -93,7 +93,9 @@ TEST(AutomateMembers, ParametersCarryTypesAndDefaults) {
         EXPECT_EQ(p.value("type").toString().toStdString(), expect[i].type);
         EXPECT_EQ(p.value("optional").toBool(), expect[i].optional) << expect[i].name;
         EXPECT_TRUE(p.value("byref").toBool()) << expect[i].name;
-        if (expect[i].optional) EXPECT_EQ(p.value("default"), expect[i].def) << expect[i].name;
+        if (expect[i].optional) {
+            EXPECT_EQ(p.value("default"), expect[i].def) << expect[i].name;
+        }
     }
 }
 

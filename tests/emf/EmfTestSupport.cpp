@@ -36,6 +36,7 @@ void DrawSample(DeviceContext& dc) {
     dc.SetViewportExtEx(250, 125);
     dc.SetBkMode(kTransparent);
     dc.SetTextAlign(kTaBaseline);
+    dc.SetROP2(Rop::CopyPen);
 
     const GdiHandle pen = dc.CreatePenIndirect(LogPen{0, kPenWidth, 0, 0x0000FF});
     const GdiHandle oldPen = dc.SelectObject(pen);

@@ -83,7 +83,7 @@ TEST_F(MetafileFile, RecordsFollowTheDrawingInOrder) {
     using namespace Record;
     EXPECT_EQ(types, (std::vector<uint32_t>{
                          Header, SelectObject, SetMapMode, SetWindowExtEx, SetViewportExtEx, SetBkMode,
-                         SetTextAlign, CreatePen, SelectObject, MoveToEx, LineTo, LineTo, Polygon16,
+                         SetTextAlign, SetRop2, CreatePen, SelectObject, MoveToEx, LineTo, LineTo, Polygon16,
                          SelectObject, DeleteObject, CreateBrushIndirect, FillRgn, DeleteObject,
                          ExtCreateFontIndirectW, SelectObject, ExtTextOutW, SelectObject, DeleteObject, Eof}));
 
@@ -96,21 +96,22 @@ TEST_F(MetafileFile, RecordsFollowTheDrawingInOrder) {
     EXPECT_EQ(rec[4].I32(4), 125);
     EXPECT_EQ(rec[5].U32(0), 1u);
     EXPECT_EQ(rec[6].U32(0), 24u);
+    EXPECT_EQ(rec[7].U32(0), 13u);
     // The pen: its slot, solid, width 4, red.
-    EXPECT_EQ(rec[7].U32(0), rec[8].U32(0));
-    EXPECT_EQ(rec[7].U32(4), 0u);
-    EXPECT_EQ(rec[7].I32(8), kPenWidth);
-    EXPECT_EQ(rec[7].U32(16), 0x0000FFu);
-    EXPECT_EQ(rec[9].I32(0), 100);
-    EXPECT_EQ(rec[11].I32(0), 1000);
-    EXPECT_EQ(rec[11].I32(4), 500);
-    EXPECT_EQ(DecodePolygon(rec[12]), kTriangle);
-    EXPECT_EQ(rec[13].U32(0), kStockBlackPen) << "the displaced stock pen comes back";
-    EXPECT_EQ(rec[14].U32(0), rec[7].U32(0));
-    EXPECT_EQ(rec[15].U32(8), 0x00FF00u);
-    EXPECT_EQ(DecodeFillRgn(rec[16]).brushIndex, rec[15].U32(0));
+    EXPECT_EQ(rec[8].U32(0), rec[9].U32(0));
+    EXPECT_EQ(rec[8].U32(4), 0u);
+    EXPECT_EQ(rec[8].I32(8), kPenWidth);
+    EXPECT_EQ(rec[8].U32(16), 0x0000FFu);
+    EXPECT_EQ(rec[10].I32(0), 100);
+    EXPECT_EQ(rec[12].I32(0), 1000);
+    EXPECT_EQ(rec[12].I32(4), 500);
+    EXPECT_EQ(DecodePolygon(rec[13]), kTriangle);
+    EXPECT_EQ(rec[14].U32(0), kStockBlackPen) << "the displaced stock pen comes back";
+    EXPECT_EQ(rec[15].U32(0), rec[8].U32(0));
+    EXPECT_EQ(rec[16].U32(8), 0x00FF00u);
+    EXPECT_EQ(DecodeFillRgn(rec[17]).brushIndex, rec[16].U32(0));
 
-    const EmfFont font = DecodeFont(rec[18]);
+    const EmfFont font = DecodeFont(rec[19]);
     EXPECT_EQ(font.font.height, -40);
     EXPECT_EQ(font.font.escapement, 900);
     EXPECT_EQ(font.font.weight, 700);
@@ -118,13 +119,13 @@ TEST_F(MetafileFile, RecordsFollowTheDrawingInOrder) {
     EXPECT_EQ(font.font.quality, 2);
     EXPECT_EQ(font.font.pitchAndFamily, 2);
     EXPECT_EQ(font.face, "Arial");
-    EXPECT_EQ(rec[18].size, 332u);
-    const EmfText text = DecodeText(rec[20]);
+    EXPECT_EQ(rec[19].size, 332u);
+    const EmfText text = DecodeText(rec[21]);
     EXPECT_EQ(text.reference, kTextAt);
     EXPECT_EQ(text.text, kText);
     ASSERT_EQ(text.dx.size(), kText.size());
     for (int32_t a : text.dx) EXPECT_GT(a, 0);
-    EXPECT_EQ(rec[21].U32(0), kStockSystemFont);
+    EXPECT_EQ(rec[22].U32(0), kStockSystemFont);
 }
 
 TEST_F(MetafileFile, TextKeepsCharactersBeyondAscii) {

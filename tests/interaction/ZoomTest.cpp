@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "support/ControlFixture.h"
 #include "interaction/ChartData.h"
+#include "support/ControlFixture.h"
 
 namespace DuzezEvivaDiroduv {
 namespace {
@@ -53,12 +53,22 @@ struct StepCase {
 TEST_F(ZoomTest, OneStepMovesTheViewRaisesZoomChangedOnceAndReturnsTheBar) {
     const StepCase cases[] = {
         {"zoom in, centre", ScrollId::HScroll_zoom, 1, 1, 1, {12.5f, 87.5f, 0, 100}},
-        {"zoom out, centre", ScrollId::HScroll_zoom, -1, 1, 1, {-100.0f / 6, 100 + 100.0f / 6, 0, 100}},
+        {"zoom out, centre",
+         ScrollId::HScroll_zoom,
+         -1,
+         1,
+         1,
+         {-100.0f / 6, 100 + 100.0f / 6, 0, 100}},
         {"zoom in, left edge fixed", ScrollId::HScroll_zoom, 1, 0, 1, {0, 75, 0, 100}},
         {"zoom in, right edge fixed", ScrollId::HScroll_zoom, 1, 2, 1, {25, 100, 0, 100}},
         {"zoom in Y, bottom fixed", ScrollId::VScroll_zoom, 1, 1, 2, {0, 100, 0, 75}},
         {"zoom in Y, top fixed", ScrollId::VScroll_zoom, 1, 1, 0, {0, 100, 25, 100}},
-        {"zoom out Y, centre (top end)", ScrollId::VScroll_zoom, -1, 1, 1, {0, 100, -100.0f / 6, 100 + 100.0f / 6}},
+        {"zoom out Y, centre (top end)",
+         ScrollId::VScroll_zoom,
+         -1,
+         1,
+         1,
+         {0, 100, -100.0f / 6, 100 + 100.0f / 6}},
         {"pan right arrow", ScrollId::HScroll_pan, 1, 1, 1, {25, 125, 0, 100}},
         {"pan left arrow", ScrollId::HScroll_pan, -1, 1, 1, {-25, 75, 0, 100}},
         {"pan top arrow shows higher Y", ScrollId::VScroll_pan, -1, 1, 1, {0, 100, 25, 125}},
@@ -95,11 +105,28 @@ TEST_F(ZoomTest, AnInStepThenAnOutStepRestoresTheViewAndTheStripValues) {
     EXPECT_FLOAT_EQ(control->XaxisZoomRange(), 100);
 }
 
+TEST_F(ZoomTest, TheHostHearsOfTheStepAfterTheRedraw) {
+    struct Host : GraphControlEvents {
+        GraphControl* control = nullptr;
+        std::vector<float> seen;  // view minimum and per-cent range inside the handler
+        void ZoomChanged() override {
+            seen = {control->XAxisMin(), control->XaxisZoomRange()};
+            EXPECT_FALSE(control->zoom.ScrollBusy);
+        }
+    } host;
+    host.control = control.get();
+    control->SetEventSink(&host);
+    Click(ScrollId::HScroll_zoom, 1);
+    EXPECT_EQ(host.seen, (std::vector<float>{12.5f, 75}));
+    control->SetEventSink(&events);
+}
+
 TEST_F(ZoomTest, LogLinearPanStepsInAxisUnitsAtMostOnePowerOfTheBase) {
     struct Case {
         float from, to, expectMin, expectMax;
     } cases[] = {
-        {1, 1000, static_cast<float>(std::pow(10.0, 0.375)), static_cast<float>(std::pow(10.0, 3.375))},
+        {1, 1000, static_cast<float>(std::pow(10.0, 0.375)),
+         static_cast<float>(std::pow(10.0, 3.375))},
         {1, 1e20f, 10, 1e21f},
     };
     control->XAxisType(LogLinear);
@@ -166,8 +193,10 @@ TEST_F(ZoomTest, ResetByButtonOrMethodRestoresTheFullRange) {
         Click(ScrollId::HScroll_zoom, 1);
         Click(ScrollId::VScroll_pan, 1);
         events.names.clear();
-        if (byButton) site.userClickReset();
-        else control->ResetZoom();
+        if (byButton)
+            site.userClickReset();
+        else
+            control->ResetZoom();
         EXPECT_EQ(View(), (std::vector<float>{0, 100, 0, 100}));
         EXPECT_EQ(events.names, std::vector<std::string>{"ZoomChanged"});
     }
@@ -197,9 +226,14 @@ TEST_F(ZoomTest, PerCentWritesThatFailTheirTestsDoNotRedraw) {
         const char* what;
         void (*write)(GraphControl&);
     } cases[] = {
-        {"centre within 0.001", [](GraphControl& c) { c.XaxisZoomCentre(c.XaxisZoomCentre() + 0.0005f); }},
+        {"centre within 0.001",
+         [](GraphControl& c) { c.XaxisZoomCentre(c.XaxisZoomCentre() + 0.0005f); }},
         {"range of 0.001", [](GraphControl& c) { c.XaxisZoomRange(0.001f); }},
-        {"stored range of 0", [](GraphControl& c) { c.zoom.YAxisZoomRange = 0; c.YAxisZoomRange(50); }},
+        {"stored range of 0",
+         [](GraphControl& c) {
+             c.zoom.YAxisZoomRange = 0;
+             c.YAxisZoomRange(50);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 
 #include "DuzezEvivaDiroduv/platform/DeviceContext.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "emf/FileSizeLimit.h"
 #include "platform/emf/EmfReader.h"
 #include "platform/emf/EmfRecordTypes.h"
 #include "support/ChildProcess.h"
@@ -207,6 +208,22 @@ TEST_F(EmfExport, ADrawingThatFailsLeavesNoPartialFile) {
     // The screen still draws afterwards.
     control->YTickInterval(1);
     EXPECT_NO_THROW(control->Refresh());
+}
+
+// The file system refuses the metafile's bytes: the export reports the
+// failure instead of success and leaves no file.
+TEST_F(EmfExport, AFileThatCannotBeCompletedIsNotReportedAsExported) {
+    const auto path = dir / "chart.emf";
+    {
+        emftest::FileSizeLimit limit(512);
+        Export(path.string());
+    }
+    ASSERT_EQ(prompts.msgboxTexts.size(), 1u);
+    EXPECT_EQ(prompts.msgboxTexts[0].rfind("An error occurred while performing the EMF Export: ", 0), 0u)
+        << prompts.msgboxTexts[0];
+    EXPECT_NE(prompts.msgboxTexts[0].find("File too large"), std::string::npos) << prompts.msgboxTexts[0];
+    EXPECT_TRUE(FolderEntries().empty());
+    EXPECT_FALSE(control->dev.MetafileMode);
 }
 
 }  // namespace

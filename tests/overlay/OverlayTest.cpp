@@ -80,7 +80,7 @@ TEST_F(OverlayTest, AHostLineIsDrawnAtOnceAndFollowsTheZoom) {
     const float before = line.F(0);
     site.userScroll(ScrollId::HScroll_zoom, 1, true);
     EXPECT_EQ(PixelAt(X(5), Y(5)), kColour);  // drawn again by the zoom's redraw
-    line = Last(10);  // (reading the stream erases the surface)
+    line = Last(10);                          // (reading the stream erases the surface)
     EXPECT_NE(line.F(0), before);
     EXPECT_FLOAT_EQ(line.F(0), X(2));
 }
@@ -106,8 +106,8 @@ TEST_F(OverlayTest, EachCallIsRecordedWithItsOwnFields) {
              EXPECT_FLOAT_EQ(r.F(2), t.Y(7));
              EXPECT_EQ(CStr(r.fields.at(3)), "peak");
          }},
-        {"rectangle, as a four-corner polygon", [](GraphControl& c) { c.DrawRectangle(2, 3, 4, 5, kColour, 255, 5); },
-         12,
+        {"rectangle, as a four-corner polygon",
+         [](GraphControl& c) { c.DrawRectangle(2, 3, 4, 5, kColour, 255, 5); }, 12,
          [](const StreamRecord& r, const OverlayTest& t) {
              EXPECT_EQ(r.N(0), 4);
              const SingleArray& xs = r.fields.at(1).Singles();
@@ -119,7 +119,10 @@ TEST_F(OverlayTest, EachCallIsRecordedWithItsOwnFields) {
              EXPECT_EQ(r.N(4), 255);
              EXPECT_EQ(r.N(5), 5);
          }},
-        {"polygon", [](GraphControl& c) { c.DrawPolygon(3, Singles({1, 9, 5}), Singles({1, 1, 9}), kColour, -1, 2); },
+        {"polygon",
+         [](GraphControl& c) {
+             c.DrawPolygon(3, Singles({1, 9, 5}), Singles({1, 1, 9}), kColour, -1, 2);
+         },
          12,
          [](const StreamRecord& r, const OverlayTest& t) {
              EXPECT_EQ(r.N(0), 3);
@@ -184,11 +187,24 @@ TEST_F(OverlayTest, ABadCallRaisesBeforeAnythingIsStored) {
         std::function<void(GraphControl&)> call;
         int32_t error;
     } cases[] = {
-        {"fewer vertices than np", [](GraphControl& c) { c.DrawPolygon(3, Singles({1, 2}), Singles({1, 2}), 0, -1, 1); }, 9},
-        {"a huge np", [](GraphControl& c) { c.DrawPolygon(2000000000, Singles({1, 2}), Singles({1, 2}), 0, -1, 1); }, 9},
-        {"unequal arrays", [](GraphControl& c) { c.DrawPolygon(4, Singles({1, 2, 3, 4}), Singles({1, 2, 3}), 0, -1, 1); }, 9},
+        {"fewer vertices than np",
+         [](GraphControl& c) {
+             c.DrawPolygon(3, Singles({1, 2}), Singles({1, 2}), 0, -1, 1);
+         },
+         9},
+        {"a huge np",
+         [](GraphControl& c) {
+             c.DrawPolygon(2000000000, Singles({1, 2}), Singles({1, 2}), 0, -1, 1);
+         },
+         9},
+        {"unequal arrays",
+         [](GraphControl& c) {
+             c.DrawPolygon(4, Singles({1, 2, 3, 4}), Singles({1, 2, 3}), 0, -1, 1);
+         },
+         9},
         {"an infinite end", [inf](GraphControl& c) { c.DrawLine(inf, 1, 2, 2, 0, 1); }, 6},
-        {"beyond the Single range once scaled", [](GraphControl& c) { c.DrawMarker(3e38f, 1, 1, 0); }, 6},
+        {"beyond the Single range once scaled",
+         [](GraphControl& c) { c.DrawMarker(3e38f, 1, 1, 0); }, 6},
     };
     control->DrawLine(1, 1, 2, 2, 0, 1);
     for (const Case& c : cases) {

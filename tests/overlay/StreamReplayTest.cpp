@@ -26,7 +26,8 @@ Variant I4(int32_t v) { return Variant::Long(v); }
 Variant R4(float v) { return Variant::Single(v); }
 
 // The elements of one line record, kind included.
-std::vector<Variant> Line(float x1, float y1, float x2, float y2, int32_t colour = 0, int32_t width = 1) {
+std::vector<Variant> Line(float x1, float y1, float x2, float y2, int32_t colour = 0,
+                          int32_t width = 1) {
     return {I2(10), R4(x1), R4(y1), R4(x2), R4(y2), I4(colour), I4(width)};
 }
 
@@ -52,8 +53,8 @@ protected:
         DeviceContextRegistry::Unregister(hdc);
         ControlFixture::TearDown();
     }
-    void Replay(const Variant& s, int32_t n, bool landscape = false, float scale = 1, float xoff = 0,
-                float yoff = 0, float ysize = 3000) {
+    void Replay(const Variant& s, int32_t n, bool landscape = false, float scale = 1,
+                float xoff = 0, float yoff = 0, float ysize = 3000) {
         control->DrawGraphicsStream(hdc, n, s, landscape, 4560, ysize, scale, xoff, yoff);
     }
     std::vector<const LoggedOp*> Ops(const std::string& name) const {
@@ -66,7 +67,8 @@ protected:
         std::vector<DevicePoint> out;
         for (const LoggedOp& op : device.Log())
             if (op.op == "MoveToEx" || op.op == "LineTo")
-                out.push_back({static_cast<int32_t>(op.Int("x")), static_cast<int32_t>(op.Int("y"))});
+                out.push_back(
+                    {static_cast<int32_t>(op.Int("x")), static_cast<int32_t>(op.Int("y"))});
         return out;
     }
 
@@ -107,7 +109,8 @@ TEST_F(StreamReplayTest, TheControlsMappingIsPutBackAndItsChartStillDraws) {
     const DeviceMapping before = control->dev;
     int32_t n = 0;
     const Variant own = control->GraphicsStream(n);
-    const Variant s = Stream({{I2(1), R4(0), R4(1500), R4(0), R4(1500)}, Line(-150, 300, 150, 300)});
+    const Variant s =
+        Stream({{I2(1), R4(0), R4(1500), R4(0), R4(1500)}, Line(-150, 300, 150, 300)});
     Replay(s, Elements(s), true, 3, 11, 13);
     EXPECT_EQ(control->dev.DeviceScale, before.DeviceScale);
     EXPECT_EQ(control->dev.DeviceXOffset, before.DeviceXOffset);
@@ -132,7 +135,8 @@ TEST_F(StreamReplayTest, ClippingIsTheStreamsOwnFromItsFirstClipRecord) {
 }
 
 TEST_F(StreamReplayTest, ARectangleRecordIsDrawnWithItsOwnOutlineWidth) {
-    const Variant s = Stream({{I2(13), R4(150), R4(150), R4(300), R4(450), I4(255), I4(-1), I4(4)}});
+    const Variant s =
+        Stream({{I2(13), R4(150), R4(150), R4(300), R4(450), I4(255), I4(-1), I4(4)}});
     Replay(s, Elements(s));
     const auto pens = Ops("CreatePenIndirect");
     ASSERT_EQ(pens.size(), 1u);
@@ -144,11 +148,30 @@ TEST_F(StreamReplayTest, ARectangleRecordIsDrawnWithItsOwnOutlineWidth) {
     EXPECT_EQ(control->dev.PenSpec.widthX, control->dev.DefaultPenWidth);
 }
 
+TEST_F(StreamReplayTest, AChartsOwnStreamReplaysEveryLineAndText) {
+    control->Title("Replayed");
+    control->DrawText(0, 5, 5, "overlay");
+    int32_t n = 0;
+    const Variant s = control->GraphicsStream(n);
+    size_t lines = 0, texts = 0;
+    for (const testdata::StreamRecord& r : testdata::Records(s, n)) {
+        lines += r.kind == 10;
+        texts += r.kind == 14;
+    }
+    ASSERT_GT(lines, 0u);
+    Replay(s, n);
+    EXPECT_EQ(Ops("LineTo").size(), lines);
+    EXPECT_EQ(Ops("TextOutA").size(), texts);
+    EXPECT_EQ(Ops("TextOutA").back()->Str("text"), "overlay");
+}
+
 TEST_F(StreamReplayTest, MalformedStreamsAreSurvived) {
     const std::vector<Variant> a = Line(150, 300, 1500, 300);
-    const std::vector<Variant> badField = {I2(10), Variant("left"), R4(600), R4(1500), R4(600), I4(0), I4(1)};
-    const std::vector<Variant> lyingPolygon = {I2(12), I4(1000000), Variant(Singles({1, 2, 3})),
-                                               Variant(Singles({1, 2, 3})), I4(0), I4(-1), I4(1)};
+    const std::vector<Variant> badField = {I2(10),  Variant("left"), R4(600), R4(1500),
+                                           R4(600), I4(0),           I4(1)};
+    const std::vector<Variant> lyingPolygon = {
+        I2(12), I4(1000000), Variant(Singles({1, 2, 3})), Variant(Singles({1, 2, 3})), I4(0),
+        I4(-1), I4(1)};
     VariantArray grid = VariantArray::Dim2(0, 2, 0, 7);
     struct Case {
         const char* what;
@@ -160,10 +183,21 @@ TEST_F(StreamReplayTest, MalformedStreamsAreSurvived) {
         {"an unknown kind ends the replay", Stream({a, {I2(99)}, a}), -1, {{10, 20}, {100, 20}}, 0},
         {"a kind that is no number ends it", Stream({{Variant("ten")}, a}), -1, {}, 0},
         {"numgraphics beyond the stream", Stream({a}), INT_MAX, {{10, 20}, {100, 20}}, 0},
-        {"a record cut off by the end", Stream({a, {I2(10), R4(1), R4(2)}}), -1, {{10, 20}, {100, 20}}, 0},
-        {"a field that cannot be read keeps its last value", Stream({a, badField}), -1,
-         {{10, 20}, {100, 20}, {10, 40}, {100, 40}}, 0},
-        {"a polygon claiming more vertices than it has", Stream({lyingPolygon, a}), -1, {{10, 20}, {100, 20}}, 0},
+        {"a record cut off by the end",
+         Stream({a, {I2(10), R4(1), R4(2)}}),
+         -1,
+         {{10, 20}, {100, 20}},
+         0},
+        {"a field that cannot be read keeps its last value",
+         Stream({a, badField}),
+         -1,
+         {{10, 20}, {100, 20}, {10, 40}, {100, 40}},
+         0},
+        {"a polygon claiming more vertices than it has",
+         Stream({lyingPolygon, a}),
+         -1,
+         {{10, 20}, {100, 20}},
+         0},
         {"not an array", Variant("stream"), INT_MAX, {}, 0},
         {"a two-dimensional array", Variant(grid), 7, {}, 0},
     };

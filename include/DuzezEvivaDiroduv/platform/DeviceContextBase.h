@@ -54,7 +54,10 @@ protected:
     int32_t rop2_ = Rop::CopyPen;
 
 private:
-    GdiHandle Store(GdiObject&& obj);
+    // A slot for a new object of that kind; its fields for the kind are the
+    // caller's to set. Freed slots are reused in place, so a drawing call
+    // that makes and deletes a pen moves no whole objects.
+    GdiHandle NewSlot(GdiKind kind);
 
     std::vector<GdiObject> objects_;  // index = handle; 1, 2, 3: stock pen, font, white brush
     std::vector<GdiHandle> free_;

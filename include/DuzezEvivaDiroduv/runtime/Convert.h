@@ -3,6 +3,7 @@
 // raises 13, a division by zero raises 11 (6 for 0 / 0).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -10,8 +11,10 @@
 
 namespace DuzezEvivaDiroduv {
 
-// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4), as a double.
-double RoundHalfEven(double x);
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4), as a double. The
+// process never leaves the default rounding mode, which rounds exactly so;
+// inline because every mapped coordinate goes through it.
+inline double RoundHalfEven(double x) { return std::nearbyint(x); }
 
 int16_t ToInteger(double x);  // error 6 outside -32768..32767 or NaN
 int32_t ToLong(double x);     // error 6 outside the 32-bit range or NaN

@@ -27,15 +27,17 @@ DeviceContextBase::DeviceContextBase() {
     objects_[kStockBrush].brushColour = kWhite;
 }
 
-GdiHandle DeviceContextBase::Store(GdiObject&& obj) {
+GdiHandle DeviceContextBase::NewSlot(GdiKind kind) {
+    GdiHandle h;
     if (!free_.empty()) {
-        GdiHandle h = free_.back();
+        h = free_.back();
         free_.pop_back();
-        objects_[h] = std::move(obj);
-        return h;
+    } else {
+        objects_.emplace_back();
+        h = static_cast<GdiHandle>(objects_.size() - 1);
     }
-    objects_.push_back(std::move(obj));
-    return static_cast<GdiHandle>(objects_.size() - 1);
+    objects_[h].kind = kind;
+    return h;
 }
 
 const GdiObject* DeviceContextBase::Object(GdiHandle h) const {
@@ -45,35 +47,32 @@ const GdiObject* DeviceContextBase::Object(GdiHandle h) const {
 }
 
 GdiHandle DeviceContextBase::CreatePenIndirect(const LogPen& pen) {
-    GdiObject obj;
-    obj.kind = GdiKind::Pen;
-    obj.pen = pen;
-    return Store(std::move(obj));
+    const GdiHandle h = NewSlot(GdiKind::Pen);
+    objects_[h].pen = pen;
+    return h;
 }
 
 GdiHandle DeviceContextBase::CreateSolidBrush(int32_t colour) {
-    GdiObject obj;
-    obj.kind = GdiKind::Brush;
-    obj.brushColour = colour;
-    return Store(std::move(obj));
+    const GdiHandle h = NewSlot(GdiKind::Brush);
+    objects_[h].brushColour = colour;
+    return h;
 }
 
 GdiHandle DeviceContextBase::CreatePolygonRgn(const DevicePoint* points, int32_t count, int32_t mode) {
     constexpr int32_t kWinding = 2;
     if (!points || count <= 0 || (mode != kAlternate && mode != kWinding)) return 0;
-    GdiObject obj;
-    obj.kind = GdiKind::Region;
-    obj.regionPoints.assign(points, points + count);
-    obj.regionMode = mode;
-    return Store(std::move(obj));
+    const GdiHandle h = NewSlot(GdiKind::Region);
+    objects_[h].regionPoints.assign(points, points + count);
+    objects_[h].regionMode = mode;
+    return h;
 }
 
 GdiHandle DeviceContextBase::CreateFontIndirectA(const LogFont& font) {
-    GdiObject obj;
-    obj.kind = GdiKind::Font;
-    obj.font = font;
-    obj.font.faceName[sizeof obj.font.faceName - 1] = '\0';
-    return Store(std::move(obj));
+    const GdiHandle h = NewSlot(GdiKind::Font);
+    LogFont& stored = objects_[h].font;
+    stored = font;
+    stored.faceName[sizeof stored.faceName - 1] = '\0';
+    return h;
 }
 
 GdiHandle DeviceContextBase::SelectObject(GdiHandle object) {
@@ -113,7 +112,10 @@ bool DeviceContextBase::DeleteObject(GdiHandle object) {
     // A selected object stays until it is displaced, so the device never
     // draws with a freed slot.
     if (object == selectedPen_ || object == selectedFont_ || object == selectedBrush_) return false;
-    objects_[object] = GdiObject{};
+    // Only the kind says what a slot holds; a region's points are let go.
+    GdiObject& freed = objects_[object];
+    freed.kind = GdiKind::None;
+    if (freed.regionPoints.capacity() != 0) std::vector<DevicePoint>().swap(freed.regionPoints);
     free_.push_back(object);
     return true;
 }

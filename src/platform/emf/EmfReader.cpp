@@ -84,6 +84,7 @@ EmfContents ParseEmf(const std::vector<uint8_t>& bytes) {
     Expect(out.records.back().type == Record::Eof, "no end-of-file record");
 
     const EmfRecordView& h = out.records.front();
+    Expect(h.size >= 88, "the header is too short");
     EmfHeaderFields& f = out.header;
     f.bounds = h.Rect(0);
     f.frame = h.Rect(16);
@@ -104,7 +105,9 @@ EmfContents ParseEmf(const std::vector<uint8_t>& bytes) {
         f.micrometresY = h.I32(96);
     }
     if (f.descriptionChars > 0) {
-        Expect(f.descriptionOffset >= 8, "description offset");
+        Expect(f.descriptionOffset >= 8 &&
+                   f.descriptionOffset + 2ull * f.descriptionChars <= h.size,
+               "the description lies outside the header");
         f.description = Utf16At(h, f.descriptionOffset - 8, f.descriptionChars);
     }
     return out;

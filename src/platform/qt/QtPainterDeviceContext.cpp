@@ -160,6 +160,7 @@ double QtPainterDeviceContext::ScaleY() const {
 }
 
 DevicePoint QtPainterDeviceContext::ToDevice(DevicePoint logical) const {
+    if (mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic) return logical;  // one unit, one pixel
     return {ToInt32(logical.x * ScaleX()), ToInt32(logical.y * ScaleY())};
 }
 
