@@ -84,7 +84,7 @@ TEST_F(RenderCommand, PdfOpensInAnIndependentReader) {
     EXPECT_NE(text.find("Printed title"), std::string::npos) << text;
 }
 
-TEST_F(RenderCommand, DISABLED_EmfOpensInAnIndependentReader) {
+TEST_F(RenderCommand, EmfOpensInAnIndependentReader) {
     std::string data = Write("t.csv", kTable);
     ASSERT_EQ(Render({data, "-o", Path("c.emf"), "--title", "Exported title"}), 0);
     ASSERT_EQ(RunCommand({"emf2svg-conv", "-i", Path("c.emf"), "-o", Path("c.svg")}), 0);

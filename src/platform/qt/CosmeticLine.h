@@ -9,6 +9,7 @@
 // that rounding in an integer error term, so no pixel costs a division.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -30,18 +31,71 @@ struct LineWalk {
     int64_t error = 0;
     int64_t errorStep = 0;
     int64_t errorLimit = 1;
+    // Every step lies on the surface: its minor coordinate needs no test.
+    bool inside = false;
     // Dashed pens: the on/off runs, the run of the first step and the pixels left in it.
     std::span<const int> dashes;
     size_t dashRun = 0;
     int64_t dashLeft = 0;
 };
 
+namespace detail {
+inline int64_t Magnitude(int64_t v) { return v < 0 ? -v : v; }
+inline bool Dashed(int32_t style) { return style >= 1 && style <= 4; }
+// The walk's state at step `first` > 0, where a line enters the surface.
+void StartLate(LineWalk& w, int64_t first, int64_t slope, int64_t steps);
+// The dash runs of the style, positioned at step `first`.
+void StartDashes(LineWalk& w, int32_t style, int64_t first);
+}  // namespace detail
+
 // Prepares the walk of the line from `from` to `to` over a width x height
 // surface. The work is bounded by the visible part, so lines with far-away
 // ends cost no more than lines across the surface. `dashStyle` is a pen style
-// (1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; others solid).
-LineWalk PlanLineWalk(platform::DevicePoint from, platform::DevicePoint to, int32_t width, int32_t height,
-                      int32_t dashStyle);
+// (1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; others solid). Inline: a chart
+// walks a great many lines of a few pixels each.
+inline LineWalk PlanLineWalk(platform::DevicePoint from, platform::DevicePoint to, int32_t width, int32_t height,
+                             int32_t dashStyle) {
+    using detail::Magnitude;
+    LineWalk w;
+    const int64_t dx = int64_t{to.x} - from.x;
+    const int64_t dy = int64_t{to.y} - from.y;
+    w.xMajor = Magnitude(dx) >= Magnitude(dy);
+    const int64_t steps = w.xMajor ? Magnitude(dx) : Magnitude(dy);
+    if (steps == 0 || width <= 0 || height <= 0) return w;
+
+    const int64_t majorStart = w.xMajor ? from.x : from.y;
+    const int64_t majorDir = (w.xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int64_t minorStart = w.xMajor ? from.y : from.x;
+    const int64_t minorDelta = w.xMajor ? dy : dx;
+    const int64_t majorSize = w.xMajor ? width : height;
+    w.minorSize = w.xMajor ? height : width;
+
+    // Steps whose major coordinate falls on the surface.
+    const int64_t first = std::max<int64_t>(majorDir > 0 ? -majorStart : majorStart - majorSize + 1, 0);
+    const int64_t last = std::min<int64_t>(majorDir > 0 ? majorSize - 1 - majorStart : majorStart, steps - 1);
+    if (last < first) return w;
+    w.count = last - first + 1;
+    w.major = static_cast<int32_t>(majorStart + majorDir * first);
+    w.majorDir = static_cast<int32_t>(majorDir);
+    w.minorDir = minorDelta < 0 ? -1 : 1;
+
+    // The offset at step i is floor((2 i |delta| + steps - 1) / (2 steps)):
+    // the nearest pixel, ties towards the start. Quotient and remainder of
+    // that fraction are the walk's state; each step adds 2 |delta| to the
+    // numerator, which moves the quotient by at most one.
+    const int64_t slope = Magnitude(minorDelta);
+    w.errorStep = 2 * slope;
+    w.errorLimit = 2 * steps;
+    w.minor = minorStart;
+    w.error = steps - 1;
+    if (first > 0) detail::StartLate(w, first, slope, steps);
+    // The minor coordinate runs monotonically between those of the ends.
+    const int64_t minorEnd = minorStart + minorDelta;
+    w.inside = first == 0 && last == steps - 1 && minorStart >= 0 && minorStart < w.minorSize && minorEnd >= 0 &&
+               minorEnd < w.minorSize;
+    if (detail::Dashed(dashStyle)) detail::StartDashes(w, dashStyle, first);
+    return w;
+}
 
 // Calls plot(x, y) for every pixel of the walk that lies on the surface, in order.
 template <typename Plot>

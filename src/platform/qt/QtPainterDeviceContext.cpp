@@ -88,6 +88,25 @@ uint32_t PixelWord(int32_t colour) {
     return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
 }
 
+// Applies `op` to each pixel word of a walk that stays on the surface,
+// stepping from word to word: the common case of a chart's short segments.
+template <typename Op>
+void WriteInside(const LineWalk& w, uint32_t* base, ptrdiff_t rowWords, Op op) {
+    const ptrdiff_t majorStep = w.xMajor ? w.majorDir : w.majorDir * rowWords;
+    const ptrdiff_t minorStep = w.xMajor ? w.minorDir * rowWords : w.minorDir;
+    ptrdiff_t at = w.xMajor ? w.minor * rowWords + w.major : ptrdiff_t{w.major} * rowWords + w.minor;
+    int64_t error = w.error;
+    for (int64_t k = 0; k < w.count; ++k) {
+        op(base[at]);
+        at += majorStep;
+        error += w.errorStep;
+        if (error >= w.errorLimit) {
+            error -= w.errorLimit;
+            at += minorStep;
+        }
+    }
+}
+
 int32_t Millimetres(int32_t pixels, int32_t logPixels) {
     return logPixels > 0 ? static_cast<int32_t>(std::lround(pixels * 25.4 / logPixels)) : 0;
 }
@@ -120,7 +139,7 @@ QPainter* QtPainterDeviceContext::Painter() {
     return painter_.get();
 }
 
-const QtPainterDeviceContext::Surface* QtPainterDeviceContext::DirectSurface() {
+inline const QtPainterDeviceContext::Surface* QtPainterDeviceContext::DirectSurface() {
     if (!image_) return nullptr;
     // Any change to the image (reassigned, written through another accessor,
     // shared by a copy) changes its key or its sharing; then look again.
@@ -159,7 +178,7 @@ double QtPainterDeviceContext::ScaleY() const {
     return static_cast<double>(viewportExt_.y) / windowExt_.y;
 }
 
-DevicePoint QtPainterDeviceContext::ToDevice(DevicePoint logical) const {
+inline DevicePoint QtPainterDeviceContext::ToDevice(DevicePoint logical) const {
     if (mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic) return logical;  // one unit, one pixel
     return {ToInt32(logical.x * ScaleX()), ToInt32(logical.y * ScaleY())};
 }
@@ -171,7 +190,7 @@ bool QtPainterDeviceContext::ApplyRasterOp(QPainter& p) const {
     return true;
 }
 
-int32_t QtPainterDeviceContext::DevicePenWidth() const {
+inline int32_t QtPainterDeviceContext::DevicePenWidth() const {
     int32_t logical = SelectedPen().widthX;
     if (logical <= 1) return 0;
     double device = std::min<double>(std::abs(logical * ScaleX()), kWidestPen);
@@ -192,7 +211,7 @@ const QPen& QtPainterDeviceContext::PenFor(const platform::LogPen& pen, int32_t 
     return qpen_;
 }
 
-bool QtPainterDeviceContext::Stroke(std::span<const DevicePoint> pts, bool closed) {
+inline bool QtPainterDeviceContext::Stroke(std::span<const DevicePoint> pts, bool closed) {
     if (DevicePenWidth() == 0 && (rop2_ == platform::Rop::CopyPen || rop2_ == platform::Rop::NotXorPen)) {
         const Surface* s = DirectSurface();
         if (s && (rop2_ == platform::Rop::CopyPen || s->wordRasterOps)) {
@@ -205,24 +224,21 @@ bool QtPainterDeviceContext::Stroke(std::span<const DevicePoint> pts, bool close
     return true;
 }
 
-void QtPainterDeviceContext::StrokeDirect(const Surface& s, std::span<const DevicePoint> pts, bool closed) {
+inline void QtPainterDeviceContext::StrokeDirect(const Surface& s, std::span<const DevicePoint> pts, bool closed) {
     const platform::LogPen& pen = SelectedPen();
     if (pts.size() < 2 || pen.style == kPenNull) return;
     const uint32_t colour = PixelWord(pen.colour);
-    auto pixel = [&s](int32_t x, int32_t y) -> uint32_t& {
-        return reinterpret_cast<uint32_t*>(s.bits + y * s.stride)[x];
+    auto* base = reinterpret_cast<uint32_t*>(s.bits);
+    const ptrdiff_t rowWords = s.stride / static_cast<ptrdiff_t>(sizeof(uint32_t));
+    auto draw = [&](const LineWalk& walk, auto op) {
+        if (walk.inside && walk.dashes.empty()) WriteInside(walk, base, rowWords, op);
+        else ForEachPixel(walk, [&](int32_t x, int32_t y) { op(base[y * rowWords + x]); });
     };
     const size_t segments = closed ? pts.size() : pts.size() - 1;
     for (size_t i = 0; i < segments; ++i) {
         const LineWalk walk = PlanLineWalk(pts[i], pts[(i + 1) % pts.size()], s.width, s.height, pen.style);
-        if (rop2_ == platform::Rop::CopyPen) {
-            ForEachPixel(walk, [&](int32_t x, int32_t y) { pixel(x, y) = colour; });
-        } else {
-            ForEachPixel(walk, [&](int32_t x, int32_t y) {
-                uint32_t& p = pixel(x, y);
-                p = ~(colour ^ p);
-            });
-        }
+        if (rop2_ == platform::Rop::CopyPen) draw(walk, [colour](uint32_t& p) { p = colour; });
+        else draw(walk, [colour](uint32_t& p) { p = ~(colour ^ p); });
     }
 }
 
