@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace {
@@ -48,18 +49,44 @@ void PlainRead(benchmark::State& state) {
     }
 }
 
+// The phases graphctl reports with --timings ("read data 231 ms, ..."), summed over runs.
+void AddPhases(const std::string& report, std::map<std::string, double>& phases) {
+    size_t at = report.find("timings: ");
+    if (at == std::string::npos) return;
+    std::string rest = report.substr(at + 9);
+    size_t pos = 0;
+    while (pos < rest.size()) {
+        size_t end = rest.find(", ", pos);
+        std::string item = rest.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        size_t ms = item.rfind(" ms");
+        size_t num = item.rfind(' ', ms - 1);
+        if (ms != std::string::npos && num != std::string::npos)
+            phases[item.substr(0, num)] += std::atof(item.substr(num + 1, ms - num - 1).c_str());
+        if (end == std::string::npos) break;
+        pos = end + 2;
+    }
+}
+
 void RenderToPng(benchmark::State& state) {
     const std::string& path = CsvFile();
     std::string out = (std::filesystem::temp_directory_path() / "ded-bench-1m.png").string();
     std::string cmd = std::string("QT_QPA_PLATFORM=offscreen '") + DED_GRAPHCTL + "' render '" + path + "' -o '" +
-                      out + "' --type line >/dev/null";
+                      out + "' --type line --timings 2>&1 >/dev/null";
+    std::map<std::string, double> phases;
     for (auto _ : state) {
-        int rc = std::system(cmd.c_str());
-        if (rc != 0) {
+        std::FILE* p = popen(cmd.c_str(), "r");
+        std::string report;
+        char buf[512];
+        while (p && std::fgets(buf, sizeof buf, p)) report += buf;
+        if (!p || pclose(p) != 0) {
             state.SkipWithError("graphctl render failed");
             break;
         }
+        AddPhases(report, phases);
     }
+    // Where the time goes, in milliseconds per run (the rest is process start and exit).
+    for (const auto& [phase, ms] : phases)
+        state.counters[phase + " ms"] = benchmark::Counter(ms / static_cast<double>(state.iterations()));
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ TEST_F(RenderCommand, BadInputGetsOneClearErrorAndNoFile) {
     };
     std::vector<Case> cases = {
         {{Path("absent.csv"), "-o", Path("o.png")}, "cannot open the file"},
+        {{dir_.string(), "-o", Path("o.png")}, "is a folder"},
         {{Write("bad.csv", "x,y\n1,2\n2,abc\n"), "-o", Path("o.png")}, "line 3, column 2: 'abc' is not a number"},
         {{good, "-o", Path("o.png"), "--colourful"}, "unknown option '--colourful'"},
         {{good, "-o", Path("no-such-dir/o.png")}, "does not exist"},

@@ -154,6 +154,25 @@ TEST_F(DirectPixels, LinesMatchQPainterPaintingTheSameWalk) {
             }
 }
 
+// Images of other formats keep going through QPainter with the same walk.
+TEST_F(DirectPixels, OtherFormatsGetTheSamePixelsThroughThePainter) {
+    for (size_t n = 0; n < Segments().size(); ++n) {
+        const Segment& s = Segments()[n];
+        SCOPED_TRACE("segment " + std::to_string(n));
+        auto draw = [&](QImage::Format format) {
+            image = Background(QImage::Format_RGB32).convertToFormat(format);
+            dc = std::make_unique<QtPainterDeviceContext>(&image);
+            GdiHandle pen = dc->CreatePenIndirect(LogPen{s.style, 1, 0, kRed});
+            dc->SelectObject(pen);
+            dc->MoveToEx(s.from.x, s.from.y);
+            dc->LineTo(s.to.x, s.to.y);
+            return Finished().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage direct = draw(QImage::Format_RGB32);
+        EXPECT_EQ(FirstDifference(draw(QImage::Format_RGB888), direct), "");
+    }
+}
+
 TEST_F(DirectPixels, SelfCrossingOutlineMatchesQPainterInBothModes) {
     const std::vector<DevicePoint> star{{18, 1}, {29, 27}, {1, 10}, {35, 10}, {6, 27}};
     for (int32_t rop : {platform::Rop::CopyPen, platform::Rop::NotXorPen}) {

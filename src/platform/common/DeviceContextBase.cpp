@@ -16,6 +16,14 @@ constexpr GdiHandle kComplexRegion = 3;
 constexpr int32_t kMmIsotropic = 7;
 
 bool IsStock(GdiHandle h) { return h >= kStockPen && h <= kStockBrush; }
+
+// Every drawing call of the control looks objects up several times; inline
+// here, where the exported Object() could not be.
+inline const GdiObject* Lookup(const std::vector<GdiObject>& objects, GdiHandle h) {
+    if (h <= 0 || static_cast<size_t>(h) >= objects.size()) return nullptr;
+    const GdiObject& obj = objects[static_cast<size_t>(h)];
+    return obj.kind == GdiKind::None ? nullptr : &obj;
+}
 }  // namespace
 
 DeviceContextBase::DeviceContextBase() {
@@ -40,11 +48,7 @@ GdiHandle DeviceContextBase::NewSlot(GdiKind kind) {
     return h;
 }
 
-const GdiObject* DeviceContextBase::Object(GdiHandle h) const {
-    if (h <= 0 || static_cast<size_t>(h) >= objects_.size()) return nullptr;
-    const GdiObject& obj = objects_[h];
-    return obj.kind == GdiKind::None ? nullptr : &obj;
-}
+const GdiObject* DeviceContextBase::Object(GdiHandle h) const { return Lookup(objects_, h); }
 
 GdiHandle DeviceContextBase::CreatePenIndirect(const LogPen& pen) {
     const GdiHandle h = NewSlot(GdiKind::Pen);
@@ -76,7 +80,7 @@ GdiHandle DeviceContextBase::CreateFontIndirectA(const LogFont& font) {
 }
 
 GdiHandle DeviceContextBase::SelectObject(GdiHandle object) {
-    const GdiObject* obj = Object(object);
+    const GdiObject* obj = Lookup(objects_, object);
     if (!obj) return 0;
     GdiHandle previous = 0;
     switch (obj->kind) {
@@ -106,7 +110,7 @@ GdiHandle DeviceContextBase::SelectObject(GdiHandle object) {
 }
 
 bool DeviceContextBase::DeleteObject(GdiHandle object) {
-    const GdiObject* obj = Object(object);
+    const GdiObject* obj = Lookup(objects_, object);
     if (!obj) return false;
     if (IsStock(object)) return true;  // stock objects outlive every request to delete them
     // A selected object stays until it is displaced, so the device never

@@ -98,12 +98,11 @@ void WriteInside(const LineWalk& w, uint32_t* base, ptrdiff_t rowWords, Op op) {
     int64_t error = w.error;
     for (int64_t k = 0; k < w.count; ++k) {
         op(base[at]);
-        at += majorStep;
         error += w.errorStep;
-        if (error >= w.errorLimit) {
-            error -= w.errorLimit;
-            at += minorStep;
-        }
+        // Without a branch: random slopes would mispredict it on every other pixel.
+        const int64_t carry = -static_cast<int64_t>(error >= w.errorLimit);
+        error -= w.errorLimit & carry;
+        at += majorStep + (minorStep & carry);
     }
 }
 
@@ -236,7 +235,8 @@ inline void QtPainterDeviceContext::StrokeDirect(const Surface& s, std::span<con
     };
     const size_t segments = closed ? pts.size() : pts.size() - 1;
     for (size_t i = 0; i < segments; ++i) {
-        const LineWalk walk = PlanLineWalk(pts[i], pts[(i + 1) % pts.size()], s.width, s.height, pen.style);
+        const DevicePoint& to = i + 1 < pts.size() ? pts[i + 1] : pts[0];
+        const LineWalk walk = PlanLineWalk(pts[i], to, s.width, s.height, pen.style);
         if (rop2_ == platform::Rop::CopyPen) draw(walk, [colour](uint32_t& p) { p = colour; });
         else draw(walk, [colour](uint32_t& p) { p = ~(colour ^ p); });
     }

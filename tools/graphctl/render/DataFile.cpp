@@ -5,9 +5,11 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include <cerrno>
+#include <charconv>
+#include <deque>
+#include <string_view>
 #include <cmath>
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,74 +21,90 @@ using DuzezEvivaDiroduv::VariantArray;
 
 namespace {
 
-std::string Trim(const std::string& s) {
+std::string_view Trim(std::string_view s) {
     size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
+    if (b == std::string_view::npos) return {};
     size_t e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
 }
 
 // Splits one line into cells; double quotes group a cell (a doubled quote
-// inside stands for one), as spreadsheets write CSV.
-std::vector<std::string> SplitCells(const std::string& line, char delimiter) {
-    std::vector<std::string> cells;
-    std::string cell;
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                cell += c;
+// inside stands for one), as spreadsheets write CSV. Unquoted cells are views
+// into the line; quoted ones are unescaped into `scratch`.
+void SplitCells(std::string_view line, char delimiter, std::vector<std::string_view>& cells,
+                std::deque<std::string>& scratch) {
+    cells.clear();
+    size_t i = 0;
+    for (;;) {
+        size_t start = i;
+        while (i < line.size() && line[i] != delimiter && line[i] != '"') ++i;
+        if (i < line.size() && line[i] == '"') {
+            std::string cell(line.substr(start, i - start));
+            bool quoted = false;
+            for (; i < line.size(); ++i) {
+                char c = line[i];
+                if (quoted) {
+                    if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                        cell += '"';
+                        ++i;
+                    } else if (c == '"') {
+                        quoted = false;
+                    } else {
+                        cell += c;
+                    }
+                } else if (c == '"') {
+                    quoted = true;
+                } else if (c == delimiter) {
+                    break;
+                } else {
+                    cell += c;
+                }
             }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == delimiter) {
-            cells.push_back(Trim(cell));
-            cell.clear();
+            scratch.push_back(std::move(cell));
+            cells.push_back(Trim(scratch.back()));
         } else {
-            cell += c;
+            cells.push_back(Trim(line.substr(start, i - start)));
         }
+        if (i >= line.size()) return;
+        ++i;  // the delimiter
     }
-    cells.push_back(Trim(cell));
-    return cells;
 }
 
 std::string Place(const std::string& origin, size_t line, size_t column) {
     return origin + ": line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-double ParseCell(const std::string& cell, const std::string& origin, size_t line, size_t column) {
-    const char* begin = cell.c_str();
-    char* end = nullptr;
-    errno = 0;
-    double v = std::strtod(begin, &end);
-    if (end == begin || *end != '\0' || !std::isfinite(v) || errno == ERANGE)
-        throw DataError(Place(origin, line, column) + ": '" + cell + "' is not a number");
+double ParseCell(std::string_view cell, const std::string& origin, size_t line, size_t column) {
+    double v = 0;
+    const char* begin = cell.data();
+    const char* end = cell.data() + cell.size();
+    if (!cell.empty() && *begin == '+') ++begin;  // from_chars takes no plus sign
+    auto [ptr, ec] = std::from_chars(begin, end, v);
+    if (ec != std::errc() || ptr != end || !std::isfinite(v))
+        throw DataError(Place(origin, line, column) + ": '" + std::string(cell) + "' is not a number");
     return v;
 }
-
-bool IsBlank(const std::string& line) { return Trim(line).empty(); }
 
 }  // namespace
 
 ChartData ParseTable(const std::string& text, char delimiter, const std::string& origin) {
     ChartData data;
-    std::istringstream in(text);
-    std::string line;
     size_t lineNo = 0;
     DataGroup* group = nullptr;  // the group whose rows are being read; none after a blank line
-    while (std::getline(in, line)) {
+    std::vector<std::string_view> cells;
+    std::deque<std::string> scratch;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        std::string_view line(text.data() + pos, nl - pos);
+        pos = nl + 1;
         ++lineNo;
-        if (IsBlank(line)) {
+        if (Trim(line).empty()) {
             group = nullptr;
             continue;
         }
-        std::vector<std::string> cells = SplitCells(line, delimiter);
+        scratch.clear();
+        SplitCells(line, delimiter, cells, scratch);
         if (!group) {
             if (cells.size() < 2)
                 throw DataError(origin + ": line " + std::to_string(lineNo) +
@@ -103,7 +121,7 @@ ChartData ParseTable(const std::string& text, char delimiter, const std::string&
         if (cells[0].empty()) throw DataError(Place(origin, lineNo, 1) + ": the X value is missing");
         group->x.push_back(ParseCell(cells[0], origin, lineNo, 1));
         for (size_t s = 0; s + 1 < columns; ++s) {
-            const std::string cell = s + 1 < cells.size() ? cells[s + 1] : std::string();
+            std::string_view cell = s + 1 < cells.size() ? cells[s + 1] : std::string_view();
             group->y[s].push_back(cell.empty() ? std::nullopt
                                                : std::optional(ParseCell(cell, origin, lineNo, s + 2)));
         }
@@ -148,12 +166,20 @@ ChartData ParseRegDataJson(const std::string& text, const std::string& origin) {
 }
 
 ChartData ReadChartFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw DataError(path + ": is a folder, not a data file");
     std::ifstream f(path, std::ios::binary);
     if (!f) throw DataError(path + ": cannot open the file");
-    std::ostringstream buf;
-    buf << f.rdbuf();
-    if (f.bad()) throw DataError(path + ": cannot read the file");
-    std::string text = buf.str();
+    std::string text;
+    f.seekg(0, std::ios::end);
+    std::streamoff size = f.tellg();
+    f.seekg(0, std::ios::beg);
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        f.read(text.data(), size);
+        text.resize(static_cast<size_t>(f.gcount()));
+    }
+    if (f.bad() || size < 0) throw DataError(path + ": cannot read the file");
     auto endsWith = [&](const char* ext) {
         std::string e(ext);
         if (path.size() < e.size()) return false;

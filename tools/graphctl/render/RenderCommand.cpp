@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -125,6 +126,28 @@ void WriteOutput(GraphControl& control, qt::QtControlSite& site, RenderPrompts& 
     }
 }
 
+// Measures the phases of a render for --timings.
+class PhaseTimer {
+public:
+    explicit PhaseTimer(bool on) : on_(on), last_(std::chrono::steady_clock::now()) {}
+    void Done(const char* phase) {
+        auto now = std::chrono::steady_clock::now();
+        if (on_)
+            report_ += std::string(report_.empty() ? "" : ", ") + phase + " " +
+                       std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now - last_).count()) +
+                       " ms";
+        last_ = now;
+    }
+    void Print() const {
+        if (on_) std::cerr << "graphctl render: timings: " << report_ << "\n";
+    }
+
+private:
+    bool on_;
+    std::chrono::steady_clock::time_point last_;
+    std::string report_;
+};
+
 int Fail(const std::string& sub, const std::string& message) {
     std::cerr << "graphctl " << sub << ": " << message << "\n";
     return 2;
@@ -147,24 +170,31 @@ int RunRender(int argc, char** argv, int first) {
         RenderOptions o = ParseRenderOptions(argc, argv, first, true);
         KindOf(o.output);
         CheckWritable(o.output);
+        PhaseTimer timer(o.timings);
         ChartData data = LoadChartData(o);
+        timer.Done("read data");
         qt::EnsureApplication();
         RenderPrompts prompts;
         qt::QtControlSite site(nullptr, o.width * kTwipsPerPixel, o.height * kTwipsPerPixel);
         site.setPromptResponder(&prompts);
         GraphControl control(site);
+        timer.Done("create control");
         try {
             SetUpChart(control, data, o);
         } catch (const RuntimeError& e) {
             throw UsageError("the control refused a setting: " + e.Description() + " (error " +
                              std::to_string(e.Number()) + ")");
         }
+        timer.Done("register data");
         control.Refresh();
+        timer.Done("draw");
         try {
             WriteOutput(control, site, prompts, o);
         } catch (const RuntimeError& e) {
             throw UsageError("cannot write '" + o.output + "': " + e.Description());
         }
+        timer.Done("write");
+        timer.Print();
         std::cout << "graphctl render: wrote " << o.output << "\n";
         return 0;
     } catch (const UsageError& e) {

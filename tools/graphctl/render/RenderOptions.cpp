@@ -131,6 +131,7 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (arg == "--points") o.points = true;
         else if (arg == "--marker-size") o.markerSize = Whole(arg, value(), 1, 10000);
         else if (arg == "--landscape") o.landscape = true;
+        else if (arg == "--timings") o.timings = true;
         else if (arg == "--series") Series(value(), o.series);
         else if (arg == "--settings") o.settings = value();
         else if (!arg.empty() && arg[0] == '-') throw UsageError("unknown option '" + arg + "'");
@@ -171,7 +172,9 @@ std::string RenderHelp(const std::string& sub) {
            "                               colour=#RRGGBB, marker=0..7, weight=W, tag=T\n"
            "                               (tag -4 draws bars, -2 or -3 lines)\n"
            "  --settings FILE              apply a saved property file first\n" +
-           (sub == "render" ? "  --landscape                  print the PDF page in landscape\n" : "") +
+           (sub == "render" ? "  --landscape                  print the PDF page in landscape\n"
+                              "  --timings                    report on standard error where the time went\n"
+                            : "") +
            "  -h, --help                   this text\n"
            "\n"
            "example:\n"

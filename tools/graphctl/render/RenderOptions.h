@@ -39,6 +39,7 @@ struct RenderOptions {
     std::optional<bool> points;           // PlotPoints
     std::optional<int32_t> markerSize;
     bool landscape = false;               // PDF output: print in landscape
+    bool timings = false;                 // report the time of each phase on standard error
     std::map<int32_t, SeriesStyle> series;  // by series number, 1 = first series of the file
     std::optional<std::string> settings;  // property file applied before the options
 };
