@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QSaveFile>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -232,6 +233,28 @@ private:
     QStatusBar* bar_;
 };
 
+// Redraws the chart once the control has taken a new size.
+class ResizeRedraw : public QObject {
+public:
+    explicit ResizeRedraw(GraphControl& control) : control_(control) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                control_.Refresh();
+            });
+        }
+        return false;
+    }
+
+private:
+    GraphControl& control_;
+    bool pending_ = false;
+};
+
 }  // namespace
 
 int RunView(int argc, char** argv, int first) {
@@ -254,6 +277,10 @@ int RunView(int argc, char** argv, int first) {
         SetUpChart(control, data, o);
         control.DoZoom(true);
         control.Refresh();
+        // A viewer redraws the chart at the window's new size, as the user expects.
+        ResizeRedraw redraw(control);
+        site.widget()->installEventFilter(&redraw);
+        window.resize(site.widget()->width(), site.widget()->height() + window.statusBar()->sizeHint().height());
         window.show();
         return QApplication::exec();
     } catch (const UsageError& e) {
