@@ -1,6 +1,6 @@
-// Many short lines on a raster image: through the device context (object
-// selection, the GDI-style pixel walk, one QPainter call per line) against a
-// bare QPainter drawLine loop, the floor a device context could reach.
+// Many short lines on a raster image: through the device context (a pen
+// made, selected and deleted per line, the GDI-style pixel walk written into
+// the image) against a bare QPainter drawLine loop with a pen per line.
 #include <benchmark/benchmark.h>
 
 #include <QImage>

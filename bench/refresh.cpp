@@ -1,11 +1,14 @@
-// A full Refresh of a large line chart (4 series of 5000 points on a surface
-// of 600 by 400 pixels) against a baseline that only erases a plain pixel
-// buffer and draws the same lines into it with Bresenham's algorithm: the
-// least any drawing of that picture can cost.
+// Refresh of a line chart of one series of 1,000,000 points on a surface of
+// 1280 by 960 pixels, against a baseline that maps the same points to device
+// pixels with the chart's own geometry and draws the 999,999 one-pixel
+// segments with a plain Bresenham into a raw 32-bit buffer (erased first, as
+// Refresh erases the surface): the least any drawing of that chart can cost.
+// The ratio Refresh / baseline is printed after the run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -17,103 +20,129 @@ using namespace DuzezEvivaDiroduv;
 
 namespace {
 
-constexpr int kSeries = 4;
-constexpr int kPoints = 5000;
-constexpr float kWidthTwips = 9000, kHeightTwips = 6000;  // 600 x 400 pixels
+constexpr int kPoints = 1000000;
+constexpr int kWidthPixels = 1280, kHeightPixels = 960;
+constexpr float kTwipsPerPixel = 15;
+
+// A smooth signal: neighbouring points lie about a pixel apart, as in a
+// densely sampled measurement.
+double X(int j) { return j * 0.001; }
+double Y(int j) { return std::sin(X(j) / 40.0) + 0.2 * std::sin(X(j) / 7.0); }
 
 VariantArray ChartData() {
-    VariantArray d = VariantArray::Dim2(0, kSeries, 0, kPoints);
+    VariantArray d = VariantArray::Dim2(0, 1, 0, kPoints);
     d.at(0, 0) = Variant(1.0);
+    d.at(1, 0) = Variant(0.0);
     for (int j = 1; j <= kPoints; ++j) {
-        const double x = j * 0.01;
-        d.at(0, j) = Variant(x);
-        for (int s = 1; s <= kSeries; ++s) d.at(s, j) = Variant(std::sin(x * s) * s + 0.3 * std::cos(x * 37.0));
+        d.at(0, j) = Variant(X(j));
+        d.at(1, j) = Variant(Y(j));
     }
     return d;
 }
 
-void SetUpChart(GraphControl& c) {
-    c.RegisterData(ChartData());
-    c.ChartType(Line);
-    c.Title("Large chart");
-    c.XAxisLabel("x");
-    c.YAxisLabel("y");
-}
+struct Chart {
+    qt::QtControlSite site{nullptr, kWidthPixels * kTwipsPerPixel, kHeightPixels * kTwipsPerPixel};
+    GraphControl control{site};
 
-struct PixelLine {
-    int x1, y1, x2, y2;
-    uint32_t colour;
+    Chart() {
+        control.RegisterData(ChartData());
+        control.ChartType(Line);
+        control.SetSeriesOptions(1, 1, 0xA0'40'10, "signal");
+        control.XTickInterval(100);
+        control.YTickInterval(0.2f);
+    }
 };
 
-// The lines of the chart in device pixels, as its graphics stream gives them.
-std::vector<PixelLine> ChartLines() {
-    qt::QtControlSite site(nullptr, kWidthTwips, kHeightTwips);
-    GraphControl c(site);
-    SetUpChart(c);
-    int32_t n = 0;
-    Variant stream = c.GraphicsStream(n);
-    const VariantArray& a = stream.Array();
-    std::vector<PixelLine> lines;
-    const int length[15] = {0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 7, 5, 7, 8, 5};
-    for (int32_t i = 1; i <= n;) {
-        const int kind = a.at(i).AsInteger();
-        if (kind == 10) {
-            auto px = [&](int k) { return static_cast<int>(std::lround(a.at(i + k).AsSingle() / 15)); };
-            lines.push_back({px(1), px(2), px(3), px(4), static_cast<uint32_t>(a.at(i + 5).AsLong())});
-        }
-        if (kind < 1 || kind > 14 || length[kind] == 0) break;
-        i += length[kind];
-    }
-    return lines;
-}
+double g_baselineSeconds = 0, g_refreshSeconds = 0;
 
-void Bresenham(std::vector<uint32_t>& buffer, int width, int height, const PixelLine& l) {
-    int x = l.x1, y = l.y1;
-    const int dx = std::abs(l.x2 - l.x1), dy = -std::abs(l.y2 - l.y1);
-    const int sx = l.x1 < l.x2 ? 1 : -1, sy = l.y1 < l.y2 ? 1 : -1;
+void Bresenham(uint32_t* buffer, int x1, int y1, int x2, int y2, uint32_t colour) {
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     while (true) {
-        if (x >= 0 && x < width && y >= 0 && y < height) buffer[static_cast<size_t>(y) * width + x] = l.colour;
-        if (x == l.x2 && y == l.y2) break;
+        if (x1 >= 0 && x1 < kWidthPixels && y1 >= 0 && y1 < kHeightPixels)
+            buffer[static_cast<size_t>(y1) * kWidthPixels + x1] = colour;
+        if (x1 == x2 && y1 == y2) break;
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
-            x += sx;
+            x1 += sx;
         }
         if (e2 <= dx) {
             err += dx;
-            y += sy;
+            y1 += sy;
         }
     }
 }
 
 void BaselineBresenham(benchmark::State& state) {
     qt::EnsureApplication();
-    const std::vector<PixelLine> lines = ChartLines();
-    const int width = static_cast<int>(kWidthTwips / 15), height = static_cast<int>(kHeightTwips / 15);
-    std::vector<uint32_t> buffer(static_cast<size_t>(width) * height);
+    // The chart's geometry after one drawing, so the baseline draws the same
+    // segments at the same places.
+    Chart chart;
+    chart.control.Refresh();
+    const auto& geo = chart.control.geo;
+    const double left = geo.PlotRect[1], bottom = geo.PlotRect[4];
+    const double viewX = geo.TransformedView[1], viewY = geo.TransformedView[3];
+    const double scaleX = geo.XAxisScale, scaleY = geo.YAxisScale;
+
+    std::vector<double> xs(kPoints + 1), ys(kPoints + 1);
+    for (int j = 1; j <= kPoints; ++j) {
+        xs[j] = X(j);
+        ys[j] = Y(j);
+    }
+    std::vector<uint32_t> buffer(static_cast<size_t>(kWidthPixels) * kHeightPixels);
     for (auto _ : state) {
         std::fill(buffer.begin(), buffer.end(), 0xFFFFFFu);
-        for (const PixelLine& l : lines) Bresenham(buffer, width, height, l);
+        int px = 0, py = 0;
+        for (int j = 1; j <= kPoints; ++j) {
+            const int x = static_cast<int>(std::lround(((xs[j] - viewX) * scaleX + left) / kTwipsPerPixel));
+            const int y = static_cast<int>(std::lround((bottom - (ys[j] - viewY) * scaleY) / kTwipsPerPixel));
+            if (j > 1) Bresenham(buffer.data(), px, py, x, y, 0x1040A0u);
+            px = x;
+            py = y;
+        }
         benchmark::DoNotOptimize(buffer.data());
     }
-    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["segments"] = kPoints - 1;
 }
 
 void Refresh(benchmark::State& state) {
     qt::EnsureApplication();
-    qt::QtControlSite site(nullptr, kWidthTwips, kHeightTwips);
-    GraphControl c(site);
-    SetUpChart(c);
+    Chart chart;
     for (auto _ : state) {
-        c.Refresh();
-        benchmark::DoNotOptimize(c.ovl.ChartDrawn);
+        chart.control.Refresh();
+        benchmark::DoNotOptimize(chart.control.ovl.ChartDrawn);
     }
-    if (!c.ovl.ChartDrawn) state.SkipWithError("the chart was not drawn");
+    if (!chart.control.ovl.ChartDrawn) state.SkipWithError("the chart was not drawn");
+    state.counters["segments"] = kPoints - 1;
 }
+
+// Keeps the mean time of each benchmark so the ratio can be printed.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
+            const double seconds = r.real_accumulated_time / static_cast<double>(r.iterations);
+            if (r.benchmark_name().rfind("BaselineBresenham", 0) == 0) g_baselineSeconds = seconds;
+            if (r.benchmark_name().rfind("Refresh", 0) == 0) g_refreshSeconds = seconds;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
 
 }  // namespace
 
 BENCHMARK(BaselineBresenham)->Unit(benchmark::kMillisecond);
 BENCHMARK(Refresh)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (g_baselineSeconds > 0 && g_refreshSeconds > 0)
+        std::printf("Refresh / baseline: %.2f (target at most 3)\n", g_refreshSeconds / g_baselineSeconds);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -57,6 +57,7 @@ void GraphControl::DrawSeries() {
     const double left = rect[1], bottom = rect[4];
     const double viewX = geo.TransformedView[1], viewY = geo.TransformedView[3];
     const double scaleX = geo.XAxisScale, scaleY = geo.YAxisScale;
+    const bool recording = stream.StreamRecording;
 
     // The group registered last is drawn first, so earlier groups lie on top.
     for (int32_t g = store.GroupCount; g >= 1; --g) {
@@ -88,8 +89,6 @@ void GraphControl::DrawSeries() {
                     valid = std::isfinite(x) && std::isfinite(y);
                 }
                 if (valid) {
-                    const int32_t code = OutCode(static_cast<float>(WithinFarLimit(x)),
-                                                 static_cast<float>(WithinFarLimit(y)), rect);
                     if (style != SeriesStyle::Points && previousValid && colour) {
                         if (style == SeriesStyle::Bars) {
                             DeviceRectangle(static_cast<float>(WithinFarLimit(px)),
@@ -103,11 +102,14 @@ void GraphControl::DrawSeries() {
                                            static_cast<float>(x2), static_cast<float>(y2), *colour, *weight);
                         }
                     }
-                    if (code == 0) {
-                        const auto marker = markerRow(j);
+                    // Marker 0 draws nothing; only a recording keeps it, as a record.
+                    const auto marker = markerRow(j);
+                    if (marker && (*marker != 0 || recording) &&
+                        OutCode(static_cast<float>(WithinFarLimit(x)), static_cast<float>(WithinFarLimit(y)),
+                                rect) == 0) {
                         const auto own = markerColourRow(j);
                         std::optional<int32_t> markerColour = own && *own >= 0 ? own : colour;
-                        if (marker && markerColour)
+                        if (markerColour)
                             PlotMarker(static_cast<float>(x), static_cast<float>(y), *marker, *markerColour);
                     }
                 }

@@ -15,12 +15,6 @@ int16_t ToInteger(double x) {
     return static_cast<int16_t>(r);
 }
 
-int32_t ToLong(double x) {
-    double r = RoundHalfEven(x);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) Raise(ErrorNumber::Overflow);
-    return static_cast<int32_t>(r);
-}
-
 float ToSingle(double x) {
     if (std::isfinite(x) && std::fabs(x) > static_cast<double>(FLT_MAX)) {
         // Values that round to the largest Single still fit.

@@ -130,5 +130,11 @@ TEST_F(InputTest, ScrollBarsRaiseChangeForNewValuesAndScrollWhileDragged) {
     }
 }
 
+TEST_F(InputTest, AUserMovePastAnEndStopsAtThatEnd) {
+    site.userScroll(ScrollId::HScroll_zoom, 3, true);
+    site.userScroll(ScrollId::VScroll_pan, -32768, false);
+    EXPECT_EQ(handlers.calls, (Calls{"Change HScroll_zoom=1", "Scroll VScroll_pan=-1"}));
+}
+
 }  // namespace
 }  // namespace DuzezEvivaDiroduv

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 #include "DuzezEvivaDiroduv/platform/DeviceContext.h"
@@ -113,6 +115,11 @@ TEST_F(EmfExport, WritesTheChartMappedOntoTheControlsSize) {
     EXPECT_EQ(file.header.records, file.records.size());
     EXPECT_EQ(file.header.frame, (emf::EmfRect{0, 0, 10000, 5000}));
     EXPECT_EQ(file.header.description, std::u16string(u"Orvinta\0EMF output\0\0", 20));
+    uint32_t highestIndex = 0;
+    for (uint32_t type : {emf::Record::CreatePen, emf::Record::CreateBrushIndirect, emf::Record::ExtCreateFontIndirectW})
+        for (const auto& r : file.OfType(type)) highestIndex = std::max(highestIndex, r.U32(0));
+    EXPECT_EQ(file.header.handles, highestIndex + 1);
+    EXPECT_EQ(file.records.back().type, emf::Record::Eof);
     EXPECT_EQ(file.header.devicePixelsX, ScreenCaps(platform::Caps::HORZRES));
     EXPECT_EQ(file.header.deviceMillimetresX, ScreenCaps(platform::Caps::HORZSIZE));
 
@@ -131,6 +138,12 @@ TEST_F(EmfExport, WritesTheChartMappedOntoTheControlsSize) {
     EXPECT_EQ(viewport.I32(4), ToLong(50.0 * ScreenCaps(platform::Caps::VERTRES) /
                                       ScreenCaps(platform::Caps::VERTSIZE)));
     EXPECT_EQ(first(emf::Record::SetBkMode).U32(0), 1u);
+    // What was drawn lies on the picture: the bounds (device units) inside the viewport.
+    EXPECT_GE(file.header.bounds.left, 0);
+    EXPECT_GE(file.header.bounds.top, 0);
+    EXPECT_LE(file.header.bounds.right, viewport.I32(0));
+    EXPECT_LE(file.header.bounds.bottom, viewport.I32(4));
+    EXPECT_GT(file.header.bounds.right, viewport.I32(0) / 2);
 
     std::vector<std::string> texts;
     for (const auto& r : file.OfType(emf::Record::ExtTextOutW)) texts.push_back(emf::DecodeText(r).text);
@@ -150,6 +163,65 @@ TEST_F(EmfExport, WritesTheChartMappedOntoTheControlsSize) {
     EXPECT_NE(converted.find("Exported Chart"), std::string::npos);
     EXPECT_NE(converted.find("<path"), std::string::npos);
     std::filesystem::remove(svg);
+}
+
+// A whole chart, as another program sees it: emf2svg turns the export into
+// SVG with the series line, the bars and the frame as paths, and every text
+// of the chart; the bars' fills are regions, which emf2svg only lists.
+TEST_F(EmfExport, AnotherReaderSeesTheChartsLinesBarsAndTexts) {
+    const double rows[3][5] = {{0, 1, 2, 3, 4}, {0, 10, 30, 20, 40}, {-4, 5, 15, 25, 35}};
+    VariantArray data = VariantArray::Dim2(0, 2, 0, 4);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c) data.at(r, c) = Variant(rows[r][c]);
+    control->RegisterData(data);
+    control->SetSeriesOptions(1, 1, 255, "Measured");  // red
+    control->SetSeriesOptions(1, 2, 65280, "Fitted");  // green bars
+    control->DisplayLegend(true);
+    control->XAxisLabel("Time");
+    control->YAxisLabel("Counts");
+    control->YAxisMin(0);
+    control->YAxisMax(40);
+    control->YTickInterval(10);
+    control->Refresh();
+    const auto path = dir / "chart.emf";
+    Export(path.string());
+    ASSERT_EQ(prompts.msgboxTexts, std::vector<std::string>{"EMF Export complete"});
+
+    const std::string svgPath = (dir / "chart.svg").string();
+    std::string dump;
+    ASSERT_EQ(testsupport::RunCommand({"emf2svg-conv", "-v", "-i", path.string(), "-o", svgPath}, &dump), 0);
+    const std::string svg = ReadAll(svgPath);
+
+    std::vector<std::string> texts;
+    std::map<std::string, std::string> attributesOf;
+    const std::regex text(R"re(<text ([^>]*)><!\[CDATA\[([^\]]*)\]\]></text>)re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator(); ++it) {
+        texts.push_back((*it)[2]);
+        attributesOf[(*it)[2]] = (*it)[1];
+    }
+    for (const char* expected : {"Exported Chart", "Measured", "Fitted", "Time", "Counts", "1", "4", "0", "10", "40"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected << " in " << svg;
+
+    EXPECT_NE(attributesOf["Counts"].find("rotate(-90"), std::string::npos) << "the Y axis label runs upwards";
+    EXPECT_NE(attributesOf["Exported Chart"].find("font-weight=\"700\""), std::string::npos);
+    EXPECT_EQ(attributesOf["Time"].find("rotate("), std::string::npos);
+
+    int redLines = 0, greenOutlines = 0, blackOutlines = 0;
+    const std::regex pathElement(R"re(<path d="([^"]*)" stroke="(#[0-9A-F]{6})")re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), pathElement); it != std::sregex_iterator(); ++it) {
+        const bool closed = (*it)[1].str().find('Z') != std::string::npos;
+        redLines += !closed && (*it)[2] == "#FF0000";
+        greenOutlines += closed && (*it)[2] == "#00FF00";
+        blackOutlines += closed && (*it)[2] == "#000000";
+    }
+    EXPECT_EQ(redLines, 4) << "the line series' three segments and its legend sample";
+    EXPECT_EQ(greenOutlines, 3) << "one outline per bar, between neighbouring points";
+    EXPECT_GE(blackOutlines, 1) << "the frame";
+    size_t fills = 0;
+    for (size_t at = dump.find("U_EMR_FILLRGN"); at != std::string::npos; at = dump.find("U_EMR_FILLRGN", at + 1))
+        ++fills;
+    EXPECT_EQ(fills, 3u) << "one filled region per bar";
+    EXPECT_NE(dump.find("rects: 0:{"), std::string::npos) << "the regions carry their rectangles";
 }
 
 TEST_F(EmfExport, ANameWithoutExtensionGetsEmf) {

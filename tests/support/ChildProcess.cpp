@@ -156,20 +156,18 @@ int RunCommand(const std::vector<std::string>& argv, std::string* output,
 }
 
 VirtualDisplay::VirtualDisplay(int width, int height) {
-    for (int n = 90; n < 140 && !ready_; ++n) {
-        if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
-        name_ = ":" + std::to_string(n);
-        server_.emplace(std::vector<std::string>{"Xvfb", name_, "-screen", "0",
-                                                 std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                                 "-nolisten", "tcp"});
-        for (int i = 0; i < 100 && server_->Running(); ++i) {
-            if (RunCommand({"xdpyinfo", "-display", name_}) == 0) {
-                ready_ = true;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        if (!ready_) server_.reset();
+    // The server picks a free display itself and writes its number once it
+    // accepts clients, so tests running side by side never share or race
+    // for one.
+    server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0",
+                                             std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                             "-nolisten", "tcp"});
+    const std::optional<std::string> number = server_->ReadLine(std::chrono::seconds(30));
+    if (number && !number->empty() && number->find_first_not_of("0123456789") == std::string::npos) {
+        name_ = ":" + *number;
+        ready_ = true;
+    } else {
+        server_.reset();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "DuzezEvivaDiroduv/runtime/Error.h"
 #include "DuzezEvivaDiroduv/runtime/Variant.h"
 
 namespace DuzezEvivaDiroduv {
@@ -17,7 +18,12 @@ namespace DuzezEvivaDiroduv {
 inline double RoundHalfEven(double x) { return std::nearbyint(x); }
 
 int16_t ToInteger(double x);  // error 6 outside -32768..32767 or NaN
-int32_t ToLong(double x);     // error 6 outside the 32-bit range or NaN
+// error 6 outside the 32-bit range or NaN; inline for the drawing's hot path.
+inline int32_t ToLong(double x) {
+    double r = RoundHalfEven(x);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) Raise(ErrorNumber::Overflow);
+    return static_cast<int32_t>(r);
+}
 float ToSingle(double x);     // error 6 beyond the Single range (NaN and infinities pass)
 
 double CDbl(const Variant& v);

@@ -73,7 +73,13 @@ void QtPictureBox::Cls() {
 platform::DcHandle QtPictureBox::hDC() {
     const bool fresh = dc_.Context() == nullptr;
     const platform::DcHandle h = dc_.Handle(&image_, dpiX_, dpiY_);
-    if (fresh && dc_.Context()) dc_.Context()->SetROP2(drawMode_);
+    if (fresh && dc_.Context()) {
+        dc_.Context()->SetROP2(drawMode_);
+        // A picture box writes its text transparently (the platform's
+        // FontTransparent default), so a text drawn over the chart leaves
+        // the lines beneath it standing instead of punching a white cell.
+        dc_.Context()->SetBkMode(platform::kTransparent);
+    }
     return h;
 }
 

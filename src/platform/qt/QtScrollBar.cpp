@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 #include <QtDebug>
+#include <algorithm>
 #include <exception>
 
 namespace DuzezEvivaDiroduv::qt {
@@ -55,7 +56,8 @@ void QtScrollBar::SetRange(int16_t min, int16_t max) {
 }
 
 void QtScrollBar::UserMove(int16_t v, bool change) {
-    if (v < minimum() || v > maximum()) Raise(ErrorNumber::InvalidPropertyValue);
+    // The box cannot be pushed past either end: a move beyond one stops there.
+    v = static_cast<int16_t>(std::clamp<int>(v, minimum(), maximum()));
     // The event always follows: the user's click or drag happened even when
     // the bar was already at that value (a bar held at an end by a refused step).
     SetValueQuietly(v);

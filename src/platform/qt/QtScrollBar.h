@@ -24,8 +24,9 @@ public:
     void SetValue(int16_t value) override;
     void SetRange(int16_t min, int16_t max);  // no event
 
-    // The user moves the box to value: with change, the Change event follows;
-    // without, the Scroll event alone (dragging).
+    // The user moves the box to value (a value past an end stops at that
+    // end): with change, the Change event follows; without, the Scroll event
+    // alone (dragging).
     void UserMove(int16_t value, bool change);
 
     // Sets the value without any event (the container restoring its design).

@@ -1,5 +1,10 @@
 #include "AutomateCommand.h"
 
+#include <poll.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -27,6 +32,51 @@ bool ParseTwips(const char* text, float& out) {
         return false;
     }
 }
+
+// Standard input line by line, with Qt's event loop running while the next
+// line is awaited: what the session owns on the display (the clipboard's
+// content above all) must keep answering other programs between requests.
+class InputLines {
+public:
+    // The next line without its newline; false at the end of input.
+    bool Next(std::string& line) {
+        for (;;) {
+            const size_t end = buffer_.find('\n');
+            if (end != std::string::npos) {
+                line.assign(buffer_, 0, end);
+                buffer_.erase(0, end + 1);
+                return true;
+            }
+            if (ended_) {
+                if (buffer_.empty()) return false;
+                line.swap(buffer_);
+                buffer_.clear();
+                return true;
+            }
+            Wait();
+        }
+    }
+
+private:
+    static constexpr int kPumpIntervalMs = 20;
+
+    void Wait() {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        const int ready = ::poll(&input, 1, kPumpIntervalMs);
+        if (ready > 0) {
+            char chunk[65536];
+            const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            if (n > 0) buffer_.append(chunk, static_cast<size_t>(n));
+            else if (n == 0 || (errno != EINTR && errno != EAGAIN)) ended_ = true;
+        } else if (ready < 0 && errno != EINTR) {
+            ended_ = true;
+        }
+        QCoreApplication::processEvents();
+    }
+
+    std::string buffer_;
+    bool ended_ = false;
+};
 
 }  // namespace
 
@@ -69,8 +119,9 @@ int RunAutomate(int argc, char** argv, int first) {
         return 1;
     }
 
+    InputLines input;
     std::string line;
-    while (std::getline(std::cin, line)) session->HandleLine(line);
+    while (input.Next(line)) session->HandleLine(line);
     session.reset();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QMimeData>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -91,6 +92,14 @@ const std::pair<const char*, ScrollId> kScrolls[] = {{"HScroll_zoom", ScrollId::
                                                      {"VScroll_pan", ScrollId::VScroll_pan}};
 const std::pair<const char*, SurfaceId> kSurfaces[] = {{"Picture_graph", SurfaceId::Picture_graph},
                                                        {"UserControl", SurfaceId::UserControl}};
+// Input events by name, checked here so that a misspelt one is a bad request.
+const std::pair<const char*, const char*> kMouseEvents[] = {{"MouseDown", "MouseDown"},
+                                                            {"MouseMove", "MouseMove"},
+                                                            {"MouseUp", "MouseUp"},
+                                                            {"Click", "Click"},
+                                                            {"DblClick", "DblClick"}};
+const std::pair<const char*, const char*> kKeyEvents[] = {
+    {"KeyDown", "KeyDown"}, {"KeyPress", "KeyPress"}, {"KeyUp", "KeyUp"}};
 const std::pair<const char*, MenuId> kMenuItems[] = {{"mnuCopy", MenuId::mnuCopy},
                                                      {"mnuPrint", MenuId::mnuPrint},
                                                      {"mnuEMF", MenuId::mnuEMF},
@@ -162,7 +171,7 @@ void Session::VerbResize(const QJsonObject& r, JsonObject&) {
 
 void Session::VerbMouse(const QJsonObject& r, JsonObject&) {
     Fields f(r, "mouse");
-    const std::string event = f.Text("event");
+    const std::string event = ByName(f, "event", kMouseEvents);
     const SurfaceId surface = ByName(f, "surface", kSurfaces, std::string("Picture_graph"));
     Control();
     site_.userMouse(surface, event, f.Integer("button", 0), f.Integer("shift", 0), f.Single("x", 0),
@@ -171,7 +180,7 @@ void Session::VerbMouse(const QJsonObject& r, JsonObject&) {
 
 void Session::VerbKey(const QJsonObject& r, JsonObject&) {
     Fields f(r, "key");
-    const std::string event = f.Text("event");
+    const std::string event = ByName(f, "event", kKeyEvents);
     const SurfaceId surface = ByName(f, "surface", kSurfaces, std::string("Picture_graph"));
     Control();
     site_.userKey(surface, event, f.Integer("code", 0), f.Integer("shift", 0));
@@ -182,7 +191,8 @@ void Session::VerbScroll(const QJsonObject& r, JsonObject&) {
     const ScrollId bar = ByName(f, "control", kScrolls);
     const std::string event = f.TextOr("event", "Change");
     if (event != "Change" && event != "Scroll") Needs("scroll", "event", "\"Change\" or \"Scroll\"");
-    const int16_t value = ToInteger(f.Number("value"));
+    // A bar's box cannot be moved past its ends, however far the user pulls.
+    const int16_t value = ToInteger(std::clamp(f.Number("value"), -32768.0, 32767.0));
     Control();
     site_.userScroll(bar, value, event == "Change");
 }
