@@ -88,3 +88,13 @@ TEST(Arrays, KeepHostBoundsAndCheckIndices) {
     EXPECT_EQ(b.at(4), 0);
     EXPECT_EQ(ErrorOf([] { Array<char>::Dim2(0, 100000, 0, 100000); }), ErrorNumber::OutOfMemory);
 }
+
+TEST(Conversion, RoundingKeepsLargeAndSpecialValues) {
+    EXPECT_EQ(RoundHalfEven(4503599627370497.0), 4503599627370497.0);  // beyond 2^52 already whole
+    EXPECT_EQ(RoundHalfEven(-1e300), -1e300);
+    EXPECT_EQ(RoundHalfEven(0.49999999999999994), 0.0);
+    EXPECT_EQ(RoundHalfEven(-2.5), -2.0);
+    EXPECT_EQ(RoundHalfEven(1e15 + 0.5), 1e15);
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
+    EXPECT_TRUE(std::isinf(RoundHalfEven(-INFINITY)));
+}

@@ -12,10 +12,16 @@
 
 namespace DuzezEvivaDiroduv {
 
-// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4), as a double. The
-// process never leaves the default rounding mode, which rounds exactly so;
-// inline because every mapped coordinate goes through it.
-inline double RoundHalfEven(double x) { return std::nearbyint(x); }
+// Nearest integer, halves to even (2.5 -> 2, 3.5 -> 4), as a double.
+// Adding and taking away 2^52 leaves no fraction bits, so the default
+// rounding mode (to nearest, ties to even) does the rounding; inline and
+// without a library call because every mapped coordinate goes through it.
+inline double RoundHalfEven(double x) {
+    constexpr double kNoFractionBits = 4503599627370496.0;  // 2^52
+    const double a = std::fabs(x);
+    if (!(a < kNoFractionBits)) return x;  // already whole, or not a number
+    return std::copysign((a + kNoFractionBits) - kNoFractionBits, x);
+}
 
 int16_t ToInteger(double x);  // error 6 outside -32768..32767 or NaN
 // error 6 outside the 32-bit range or NaN; inline for the drawing's hot path.
