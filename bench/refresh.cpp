@@ -123,7 +123,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.iterations == 0) continue;
+            const bool mean = r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean";
+            if ((r.run_type != Run::RT_Iteration && !mean) || r.iterations == 0) continue;
+            // A mean over repetitions keeps the iterations of one repetition.
             const double seconds = r.real_accumulated_time / static_cast<double>(r.iterations);
             if (r.benchmark_name().rfind("BaselineBresenham", 0) == 0) g_baselineSeconds = seconds;
             if (r.benchmark_name().rfind("Refresh", 0) == 0) g_refreshSeconds = seconds;

@@ -1,11 +1,12 @@
-// RegisterData of one group of 20 series by 50,000 points, against a plain
-// loop that copies the same numbers into tables of the same shape. The
-// registration also reads the row structure, checks each cell and
-// transforms it, and resets the markers; it should stay within a small
-// factor of the copy.
+// RegisterData of one group of 10 series by 100,000 points (an 11 by
+// 100,001 array), against a plain loop that reads the same array into a
+// vector of doubles. The registration also reads the row structure, checks
+// each cell and transforms it, and resets the markers; it should stay within
+// four times the plain loop.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
@@ -16,8 +17,8 @@ using namespace DuzezEvivaDiroduv;
 
 namespace {
 
-constexpr int32_t kSeries = 20;
-constexpr int32_t kPoints = 50000;
+constexpr int32_t kSeries = 10;
+constexpr int32_t kPoints = 100000;
 
 const VariantArray& Data() {
     static const VariantArray data = [] {
@@ -65,8 +66,28 @@ void Register(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * (kSeries + 1) * int64_t{kPoints});
 }
 
+// The first registration of a new instance, which also creates the tables.
+void RegisterFirst(benchmark::State& state) {
+    qt::EnsureApplication();
+    qt::QtControlSite site;
+    const VariantArray& data = Data();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto control = std::make_unique<GraphControl>(site);
+        state.ResumeTiming();
+        control->RegisterData(data);
+        benchmark::DoNotOptimize(control->store.YData.data());
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        control.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * (kSeries + 1) * int64_t{kPoints});
+}
+
 }  // namespace
 
 BENCHMARK(PlainCopy)->Unit(benchmark::kMillisecond);
 BENCHMARK(Register)->Unit(benchmark::kMillisecond);
+BENCHMARK(RegisterFirst)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

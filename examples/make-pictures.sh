@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Renders the pictures of the README's tour into examples/pictures/.
+# Renders the pictures of the README's tour into examples/pictures/, and the
+# check set into examples/pictures/check/: six charts (lines, every marker,
+# bars, LogLinear on both axes with negative values, legend with title and
+# axis labels, gaps), each at the designed control size of 4755 by 3315 twips
+# (317 x 221 pixels) and at 1280 by 960 pixels, to compare by eye with what
+# the chart should look like.
 # Usage: bash examples/make-pictures.sh [path/to/graphctl]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 graphctl="${1:-$here/../build/graphctl}"
 out="$here/pictures"
-mkdir -p "$out"
+check="$out/check"
+mkdir -p "$out" "$check"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
 # A spectrum over four decades on a LogLinear X axis.
 "$graphctl" render "$here/data/spectrum.csv" -o "$out/spectrum.png" --width 800 --height 500 \
     --type line --x-type loglinear --x-cutoff 1 --title "Power spectrum" \
-    --x-label "frequency (Hz)" --y-label "power" --series 1:colour=#1f4e9e,weight=2
+    --x-label "frequency (Hz)" --y-label "power" --y-tick 500 --series 1:colour=#1f4e9e,weight=2
 
 # A time series with gaps where the sensors gave no value.
 "$graphctl" render "$here/data/timeseries.csv" -o "$out/timeseries.png" --width 800 --height 500 \
@@ -26,4 +32,31 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 # A scatter whose points carry their own markers and colours (RegisterMarker,
 # RegisterMarkerColour), through the automation protocol.
 sed "s|@OUT@|$out/scatter.png|" "$here/automate/scatter.jsonl" | "$graphctl" automate >/dev/null
-echo "pictures written to $out"
+
+# The check set, at both sizes.
+for size in 317x221 1280x960; do
+    w=${size%x*} h=${size#*x}
+    render() { name=$1; shift; "$graphctl" render "$@" -o "$check/$name-$size.png" --width "$w" --height "$h"; }
+
+    # Lines: a damped oscillation under its envelope.
+    render line "$here/data/waves.csv" --type line \
+        --series 1:colour=#1f4e9e --series 2:colour=#d03020
+    # Bars between neighbouring points, two groups side by side.
+    render bar "$here/data/bars.csv" --type bar --y-range 0:20 \
+        --series 1:colour=#3a7d44 --series 2:colour=#e0a030
+    # LogLinear on both axes, through zero into the negative decades.
+    render loglinear "$here/data/signed-decades.csv" --type line --points \
+        --x-type loglinear --y-type loglinear --x-cutoff 1 --y-cutoff 1 \
+        --series 1:colour=#1f4e9e,marker=1 --series 2:colour=#d03020,marker=3
+    # Legend column, title and both axis labels.
+    render labels "$here/data/waves.csv" --type line --legend --title "Damped oscillation" \
+        --x-label "time (s)" --y-label "amplitude (V)" \
+        --series 1:colour=#1f4e9e --series 2:colour=#d03020
+    # Gaps: empty cells break the lines; crowded Y labels are thinned.
+    render gaps "$here/data/timeseries.csv" --type line --points --x-tick 12 \
+        --series 1:colour=#d03020,marker=5 --series 2:colour=#2060c0,marker=4
+done
+# Every marker symbol (1 to 7 and the letters), through the automation
+# protocol, which sizes the control itself for both pictures.
+sed "s|@OUT@|$check/markers|" "$here/automate/markers.jsonl" | "$graphctl" automate >/dev/null
+echo "pictures written to $out and $check"

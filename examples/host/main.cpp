@@ -1,12 +1,15 @@
 // A small host application: a window with the chart control, example data,
 // series options, a few overlays and zooming turned on. A status line shows
-// what the control reports; every report is also printed on standard output,
-// one line each, so that scripts (and the window test) can follow along.
+// what the control reports (a selected point or polygon, a new view after a
+// zoom, the mouse in data coordinates); every report is also printed on
+// standard output, one line each, so that scripts (and the window test) can
+// follow along.
 //
 //   host [--print-geometry]
 //
-// With --print-geometry the host prints, once the chart is drawn, where the
-// data points and the zoom bar lie on the screen (for automated clicking).
+// With --print-geometry the host prints, once its window is on the screen,
+// the view and where a data point, the inside of the host's triangle, the
+// zoom bar and the chart lie on the screen (for automated clicking).
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -14,6 +17,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdio>
@@ -26,10 +30,22 @@ using namespace DuzezEvivaDiroduv;
 
 namespace {
 
+std::string Num(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+// The view range as the host reads it back.
+std::string View(GraphControl& c) {
+    return "X " + Num(c.XAxisMin()) + " " + Num(c.XAxisMax()) + " Y " + Num(c.YAxisMin()) + " " +
+           Num(c.YAxisMax());
+}
+
 // What the control raises, shown in the status line and printed.
 class StatusReporter : public GraphControlEvents {
 public:
-    explicit StatusReporter(QStatusBar* bar) : bar_(bar) {}
+    StatusReporter(QStatusBar* bar, GraphControl& control) : bar_(bar), control_(control) {}
 
     void PointSelected(int32_t& g, int32_t& s, int32_t& p) override {
         Report("PointSelected " + std::to_string(g) + " " + std::to_string(s) + " " + std::to_string(p));
@@ -37,25 +53,20 @@ public:
     void PolygonSelected(int32_t& i, float& x, float& y) override {
         Report("PolygonSelected " + std::to_string(i) + " " + Num(x) + " " + Num(y));
     }
-    void ZoomChanged() override { Report("ZoomChanged"); }
+    void ZoomChanged() override { Report("ZoomChanged " + View(control_)); }
     void MouseMove(int16_t&, int16_t&, float&, float&, int32_t& inview, float& xp, float& yp) override {
-        // Moves are frequent: shown, not printed.
-        bar_->showMessage(QString::fromStdString("x " + Num(xp) + "  y " + Num(yp) +
-                                                 (inview ? "" : "  (outside the view)")));
+        Report("MouseMove " + Num(xp) + " " + Num(yp) + " " + std::to_string(inview),
+               "x " + Num(xp) + "  y " + Num(yp) + (inview ? "  (outside the plot)" : ""));
     }
 
 private:
-    static std::string Num(float v) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.4g", v);
-        return buf;
-    }
-    void Report(const std::string& line) {
-        bar_->showMessage(QString::fromStdString(line));
+    void Report(const std::string& line, const std::string& shown = {}) {
+        bar_->showMessage(QString::fromStdString(shown.empty() ? line : shown));
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     }
     QStatusBar* bar_;
+    GraphControl& control_;
 };
 
 VariantArray ExampleData() {
@@ -82,12 +93,37 @@ void AddOverlays(GraphControl& c) {
     c.DrawText(0, 1.2f, 10.5f, "host overlay");
 }
 
-// Screen position of point p of series s (global index) in group g.
-QPoint PointOnScreen(GraphControl& c, QWidget* surface, int32_t g, int32_t s, int32_t p) {
-    double px = c.geo.PlotRect[1] + (c.store.XData.at(g, p) - c.geo.TransformedView[1]) * c.geo.XAxisScale;
-    double py = c.geo.PlotRect[4] - (c.store.YData.at(s, p) - c.geo.TransformedView[3]) * c.geo.YAxisScale;
-    float tpp = c.Site().TwipsPerPixelX();
-    return surface->mapToGlobal(QPoint(static_cast<int>(std::lround(px / tpp)), static_cast<int>(std::lround(py / tpp))));
+// Screen position of a place in axis coordinates, from the geometry of the
+// last drawing (a script aid: a host has no need of it).
+QPoint AxisPlaceOnScreen(GraphControl& c, QWidget* graph, double tx, double ty) {
+    const double px = c.geo.PlotRect[1] + (tx - c.geo.TransformedView[1]) * c.geo.XAxisScale;
+    const double py = c.geo.PlotRect[4] - (ty - c.geo.TransformedView[3]) * c.geo.YAxisScale;
+    return graph->mapToGlobal(QPoint(static_cast<int>(std::lround(px / c.Site().TwipsPerPixelX())),
+                                     static_cast<int>(std::lround(py / c.Site().TwipsPerPixelY()))));
+}
+
+// Point p of series s (global index) in group g, as the data store holds it.
+QPoint PointOnScreen(GraphControl& c, QWidget* graph, int32_t g, int32_t s, int32_t p) {
+    return AxisPlaceOnScreen(c, graph, c.store.XData.at(g, p), c.store.YData.at(s, p));
+}
+
+QPoint DataOnScreen(GraphControl& c, QWidget* graph, double x, double y) {
+    return AxisPlaceOnScreen(c, graph, c.AxisTransformX(x), c.AxisTransformY(y));
+}
+
+void PrintAt(const std::string& name, QPoint p) {
+    std::printf("geometry %s %d %d\n", name.c_str(), p.x(), p.y());
+}
+
+void PrintGeometry(GraphControl& control, qt::QtControlSite& site) {
+    QWidget* graph = &site.pictureBox(platform::PictureId::Picture_graph);
+    std::printf("view %s\n", View(control).c_str());
+    PrintAt("point 1 2 5", PointOnScreen(control, graph, 1, 2, 5));
+    PrintAt("polygon 1", DataOnScreen(control, graph, 10.5, 3.5));
+    QWidget& zoom = site.scrollBar(platform::ScrollId::HScroll_zoom);
+    PrintAt("zoom-in", zoom.mapToGlobal(QPoint(zoom.width() - 4, zoom.height() / 2)));
+    PrintAt("chart", graph->mapToGlobal(QPoint(graph->width() / 3, graph->height() / 3)));
+    std::fflush(stdout);
 }
 
 // Reports every pop-up menu the control opens, with its items, so that a
@@ -113,16 +149,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     MenuWatcher menuWatcher;
     app.installEventFilter(&menuWatcher);
-    bool printGeometry = argc > 1 && std::string(argv[1]) == "--print-geometry";
+    const bool printGeometry = argc > 1 && std::string(argv[1]) == "--print-geometry";
 
     QMainWindow window;
     window.setWindowTitle("DuzezEvivaDiroduv host");
     qt::QtControlSite site(&window, 9000, 6000);
     window.setCentralWidget(site.widget());
-    StatusReporter reporter(window.statusBar());
-    window.statusBar()->showMessage("Click a point, right-click for the menu");
+    window.statusBar()->showMessage("Click a point or the triangle, right-click for the menu");
 
     GraphControl control(site);
+    StatusReporter reporter(window.statusBar(), control);
     control.SetEventSink(&reporter);
     control.Title("Example measurements");
     control.XAxisLabel("time (s)");
@@ -141,17 +177,14 @@ int main(int argc, char** argv) {
     window.show();
 
     if (printGeometry) {
-        QTimer::singleShot(300, [&] {
-            QWidget* graph = &site.pictureBox(platform::PictureId::Picture_graph);
-            QPoint pt = PointOnScreen(control, graph, 1, 2, 5);
-            std::printf("geometry point 1 2 5 %d %d\n", pt.x(), pt.y());
-            auto& zoom = dynamic_cast<QWidget&>(site.Scroll(platform::ScrollId::HScroll_zoom));
-            QPoint right = zoom.mapToGlobal(QPoint(zoom.width() - 4, zoom.height() / 2));
-            std::printf("geometry zoom-in %d %d\n", right.x(), right.y());
-            QPoint centre = graph->mapToGlobal(QPoint(graph->width() / 3, graph->height() / 3));
-            std::printf("geometry chart %d %d\n", centre.x(), centre.y());
-            std::fflush(stdout);
+        // Positions mean something only once the window is on the screen.
+        auto* waiting = new QTimer(&window);
+        QObject::connect(waiting, &QTimer::timeout, [&, waiting] {
+            if (!window.windowHandle() || !window.windowHandle()->isExposed()) return;
+            waiting->stop();
+            PrintGeometry(control, site);
         });
+        waiting->start(10);
     }
     return app.exec();
 }

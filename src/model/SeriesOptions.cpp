@@ -1,7 +1,14 @@
 // Per-series drawing options and the default pen colour cycle.
 #include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv {
+
+namespace {
+// Long arithmetic as the platform does it: a sum beyond 32 bits is an
+// overflow error, never a wrapped index.
+int32_t LongSum(int32_t a, int32_t b) { return ToLong(static_cast<double>(a) + b); }
+}  // namespace
 
 void GraphControl::SetSeriesOptions(int32_t nGroup, int32_t Series, int32_t PlotColor,
                                     const std::string& Legend, int32_t iPlotMarker,
@@ -11,7 +18,7 @@ void GraphControl::SetSeriesOptions(int32_t nGroup, int32_t Series, int32_t Plot
         site_.MsgBox("The group number is invalid", MsgBoxButtons::OK);
         return;
     }
-    int32_t s = store.GroupTable.at(nGroup, 1) + Series - 1;
+    int32_t s = LongSum(LongSum(store.GroupTable.at(nGroup, 1), Series), -1);
     bool inGroup = Series >= 1 && s >= 1 && s <= store.SeriesCount && s <= store.GroupTable.at(nGroup, 2);
     if (!inGroup) {
         site_.MsgBox("The series index is invalid", MsgBoxButtons::OK);

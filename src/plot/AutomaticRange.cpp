@@ -5,10 +5,12 @@
 // scaled and the values lie inside it.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/GroupPoints.h"
+#include "plot/ViewLimits.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -17,16 +19,20 @@ namespace {
 constexpr float kUnset = -99999.0f;
 constexpr double kMissingBelow = -1e30;
 
-// The smallest and largest present value, in transformed units.
+// The smallest and largest present value, in transformed units, as Singles
+// the way the range keeps them, and exactly.
 struct Extent {
     bool found = false;
     float low = kUnset, high = kUnset;
+    double exactLow = 0, exactHigh = 0;
 
     void Take(double v) {
         if (!(v > kMissingBelow) || !std::isfinite(v)) return;
         float f = ToSingle(v);
         if (!found || f < low) low = f;
         if (!found || f > high) high = f;
+        if (!found || v < exactLow) exactLow = v;
+        if (!found || v > exactHigh) exactHigh = v;
         found = true;
     }
 };
@@ -38,6 +44,7 @@ struct AxisRange {
     float& fullMax;
     int32_t type;
     float base;
+    float lnBase;
     float cutoff;
     float tickInterval;
 };
@@ -59,6 +66,23 @@ void Widen(double t, double half, float& low, float& high) {
     if (!std::isfinite(high)) high = static_cast<float>(t);
 }
 
+// The transformed limit t in data units. The round trip through the inverse
+// transform and back loses a little to the Single's rounding, which could put
+// the drawn limit just inside the extreme value and leave that point outside
+// the frame, without its marker; the data limit then moves outwards by the
+// smallest steps until it covers the extreme again.
+float DataLimitCovering(float t, double extreme, bool lower, const AxisRange& axis) {
+    float v = ToSingle(GraphControl::InverseTransform(t, axis.base, axis.cutoff));
+    if (!(axis.cutoff > 0) || !std::isfinite(axis.lnBase) || axis.lnBase == 0) return v;
+    const float away = lower ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    for (int step = 0; step < 64 && std::isfinite(v); ++step) {
+        const float back = TransformedLimit(v, axis.type, axis.cutoff, axis.lnBase);
+        if (lower ? back <= extreme : back >= extreme) break;
+        v = std::nextafter(v, away);
+    }
+    return v;
+}
+
 void StoreRange(const Extent& extent, AxisRange axis) {
     float low = extent.found ? extent.low : 0.0f;
     float high = extent.found ? extent.high : 0.0f;
@@ -68,8 +92,9 @@ void StoreRange(const Extent& extent, AxisRange axis) {
         Widen(low, step, low, high);
     }
     if (axis.type == LogLinear) {
-        low = ToSingle(GraphControl::InverseTransform(low, axis.base, axis.cutoff));
-        high = ToSingle(GraphControl::InverseTransform(high, axis.base, axis.cutoff));
+        const bool widened = !extent.found || !(extent.low < extent.high);
+        low = DataLimitCovering(low, widened ? low : extent.exactLow, true, axis);
+        high = DataLimitCovering(high, widened ? high : extent.exactHigh, false, axis);
     }
     axis.viewMin = low;
     axis.viewMax = high;
@@ -95,7 +120,7 @@ void GraphControl::AutomaticRangeY() {
         }
     }
     StoreRange(extent, {axes.YViewMin, axes.YViewMax, axes.YFullMin, axes.YFullMax, axes.YAxisType,
-                        axes.YBaseLog, axes.YAxisCutoff, axes.YTickInterval});
+                        axes.YBaseLog, axes.YBaseLn, axes.YAxisCutoff, axes.YTickInterval});
 }
 
 void GraphControl::AutomaticRangeX() {
@@ -110,7 +135,7 @@ void GraphControl::AutomaticRangeX() {
         }
     }
     StoreRange(extent, {axes.XViewMin, axes.XViewMax, axes.XFullMin, axes.XFullMax, axes.XAxisType,
-                        axes.XBaseLog, axes.XAxisCutoff, axes.XTickInterval});
+                        axes.XBaseLog, axes.XBaseLn, axes.XAxisCutoff, axes.XTickInterval});
 }
 
 }  // namespace DuzezEvivaDiroduv

@@ -9,6 +9,7 @@
 #include "plot/AxisTicks.h"
 #include "plot/PlottingErrors.h"
 #include "plot/TickSequence.h"
+#include "plot/ViewLimits.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -18,18 +19,6 @@ namespace {
 
 constexpr int32_t kBold = 700;
 constexpr int32_t kNormal = 400;
-
-// One limit of the view range in transformed units: the LogLinear forward
-// transform without the missing-value rules, which apply to data only.
-float TransformedLimit(float v, int32_t type, float cutoff, float lnBase) {
-    if (type == linear) return v;
-    const double c = cutoff;
-    if (std::fabs(v) < c) return ToSingle(Divide(v, c));
-    double ratio = Divide(std::fabs(v), c);
-    if (!(ratio > 0)) Raise(ErrorNumber::InvalidProcedureCall);
-    double decades = Divide(std::log(ratio), lnBase);
-    return ToSingle(v < 0 ? -1 - decades : 1 + decades);
-}
 
 }  // namespace
 

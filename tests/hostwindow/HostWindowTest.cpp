@@ -1,10 +1,13 @@
-// The example host in a real X window, driven with real input events:
-// a click on a data point selects it, a click on the zoom bar zooms, and a
-// right click opens the pop-up menu with its four items.
+// The example host in a real X window, driven with real input events: the
+// mouse over a data point is reported in data coordinates, a click on it
+// selects it, a click inside the host's triangle selects the polygon, a click
+// on the zoom bar zooms, and a right click opens the pop-up menu with its
+// four items. Every wait is for something the host reports, never a pause;
+// the display and the host end with the test, however it ends.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
-#include <thread>
 
 #include "support/ChildProcess.h"
 
@@ -19,52 +22,138 @@ struct ScreenPoint {
     int x = 0, y = 0;
 };
 
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
 // Reads "geometry NAME ... X Y" lines the host prints with --print-geometry.
 std::optional<ScreenPoint> Geometry(const std::vector<std::string>& lines, const std::string& name) {
     for (const std::string& l : lines) {
         if (l.rfind("geometry " + name + " ", 0) != 0) continue;
-        std::istringstream in(l);
-        std::vector<std::string> words;
-        for (std::string w; in >> w;) words.push_back(w);
+        const std::vector<std::string> words = Words(l);
         if (words.size() < 4) continue;
         return ScreenPoint{std::stoi(words[words.size() - 2]), std::stoi(words.back())};
     }
     return std::nullopt;
 }
 
-void Click(const std::string& display, ScreenPoint p, int button) {
-    std::map<std::string, std::string> env{{"DISPLAY", display}};
-    RunCommand({"xdotool", "mousemove", std::to_string(p.x), std::to_string(p.y)}, nullptr, env);
-    std::this_thread::sleep_for(150ms);
-    RunCommand({"xdotool", "click", std::to_string(button)}, nullptr, env);
+// The numbers of a report such as "ZoomChanged X 1 12 Y 0 11" or
+// "MouseMove 5 5.42 0", words that are no number left out.
+std::vector<double> Numbers(const std::string& line) {
+    std::vector<double> out;
+    for (const std::string& w : Words(line)) {
+        try {
+            size_t used = 0;
+            const double v = std::stod(w, &used);
+            if (used == w.size()) out.push_back(v);
+        } catch (const std::exception&) {
+        }
+    }
+    return out;
 }
+
+class HostWindow {
+public:
+    HostWindow()
+        : host_({DED_HOST, "--print-geometry"}, {{"DISPLAY", display_.Name()}, {"QT_QPA_PLATFORM", "xcb"}}) {}
+
+    bool Ready() const { return display_.Ready(); }
+    ChildProcess& Host() { return host_; }
+
+    // xdotool waits until the pointer is there before it presses.
+    void MoveTo(ScreenPoint p) {
+        Xdotool({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y)});
+    }
+    void Click(int button) { Xdotool({"click", std::to_string(button)}); }
+    void Key(const std::string& key) { Xdotool({"key", key}); }
+
+    // The next report starting with `prefix` that `wanted` accepts.
+    std::optional<std::string> WaitFor(const std::string& prefix,
+                                       const std::function<bool(const std::string&)>& wanted,
+                                       std::vector<std::string>* seen = nullptr) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            auto line = host_.ReadLine(std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now()));
+            if (!line) return std::nullopt;
+            if (seen) seen->push_back(*line);
+            if (line->rfind(prefix, 0) == 0 && wanted(*line)) return line;
+        }
+        return std::nullopt;
+    }
+    std::optional<std::string> WaitFor(const std::string& prefix) {
+        return WaitFor(prefix, [](const std::string&) { return true; });
+    }
+
+private:
+    void Xdotool(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        EXPECT_EQ(RunCommand(args, nullptr, {{"DISPLAY", display_.Name()}}), 0) << args[1];
+    }
+
+    VirtualDisplay display_;  // made first, ended last
+    ChildProcess host_;
+};
 
 }  // namespace
 
 TEST(HostWindow, RealClicksSelectZoomAndOpenTheMenu) {
-    VirtualDisplay display;
-    ASSERT_TRUE(display.Ready()) << "Xvfb did not start";
-    ChildProcess host({DED_HOST, "--print-geometry"},
-                      {{"DISPLAY", display.Name()}, {"QT_QPA_PLATFORM", "xcb"}});
+    HostWindow w;
+    ASSERT_TRUE(w.Ready()) << "Xvfb did not start";
 
     std::vector<std::string> lines;
-    ASSERT_TRUE(host.WaitFor("geometry chart", 20s, &lines)) << "the host did not report its window";
-    auto point = Geometry(lines, "point");
-    auto zoomIn = Geometry(lines, "zoom-in");
-    auto chart = Geometry(lines, "chart");
-    ASSERT_TRUE(point && zoomIn && chart);
+    ASSERT_TRUE(w.WaitFor("geometry chart", [](const std::string&) { return true; }, &lines))
+        << "the host did not report its window";
+    const auto point = Geometry(lines, "point");
+    const auto polygon = Geometry(lines, "polygon");
+    const auto zoomIn = Geometry(lines, "zoom-in");
+    const auto chart = Geometry(lines, "chart");
+    ASSERT_TRUE(point && polygon && zoomIn && chart);
+    std::vector<double> view;
+    for (const std::string& l : lines)
+        if (l.rfind("view ", 0) == 0) view = Numbers(l);
+    ASSERT_EQ(view.size(), 4u);
 
-    Click(display.Name(), *point, 1);
-    auto selected = host.WaitFor("PointSelected", 10s, &lines);
-    ASSERT_TRUE(selected) << "no selection reported";
-    EXPECT_EQ(*selected, "PointSelected 1 2 5");
+    // Point 5 of the wave, (5, 5 + 3 sin 3), is where the mouse is; a pixel
+    // is a few hundredths of a unit on either axis.
+    w.MoveTo(*point);
+    const auto move = w.WaitFor("MouseMove", [](const std::string& l) {
+        const std::vector<double> n = Numbers(l);
+        return n.size() == 3 && std::abs(n[0] - 5) < 0.1 && std::abs(n[1] - 5.4234) < 0.1;
+    });
+    ASSERT_TRUE(move) << "no move reported at the point in data coordinates";
+    EXPECT_EQ(Numbers(*move)[2], 0) << "inside the plot";
+    w.Click(1);
+    EXPECT_EQ(w.WaitFor("PointSelected").value_or("nothing"), "PointSelected 1 2 5");
 
-    Click(display.Name(), *zoomIn, 1);
-    EXPECT_TRUE(host.WaitFor("ZoomChanged", 10s, &lines)) << "no zoom reported";
+    w.MoveTo(*polygon);
+    w.Click(1);
+    const auto hit = w.WaitFor("PolygonSelected");
+    ASSERT_TRUE(hit) << "no polygon reported";
+    const std::vector<double> h = Numbers(*hit);
+    ASSERT_EQ(h.size(), 3u);
+    EXPECT_EQ(h[0], 1);
+    EXPECT_NEAR(h[1], 10.5, 0.1);
+    EXPECT_NEAR(h[2], 3.5, 0.1);
 
-    Click(display.Name(), *chart, 3);
-    auto menu = host.WaitFor("menu shown", 10s, &lines);
-    ASSERT_TRUE(menu) << "no menu opened";
-    EXPECT_EQ(*menu, "menu shown: &Copy, &Print, &EMF, &Zoom");
-    RunCommand({"xdotool", "key", "Escape"}, nullptr, {{"DISPLAY", display.Name()}});
+    // One zoom-in step about the centre keeps three quarters of the X view.
+    w.MoveTo(*zoomIn);
+    w.Click(1);
+    const auto zoomed = w.WaitFor("ZoomChanged");
+    ASSERT_TRUE(zoomed) << "no zoom reported";
+    const std::vector<double> z = Numbers(*zoomed);
+    ASSERT_EQ(z.size(), 4u);
+    const double width = view[1] - view[0];
+    EXPECT_NEAR(z[0], view[0] + width / 8, 1e-3 * width);
+    EXPECT_NEAR(z[1], view[1] - width / 8, 1e-3 * width);
+    EXPECT_EQ(z[2], view[2]);
+    EXPECT_EQ(z[3], view[3]);
+
+    w.MoveTo(*chart);
+    w.Click(3);
+    EXPECT_EQ(w.WaitFor("menu shown").value_or("no menu"), "menu shown: &Copy, &Print, &EMF, &Zoom");
+    w.Key("Escape");
 }

@@ -141,6 +141,28 @@ TEST_F(ZoomTest, LogLinearPanStepsInAxisUnitsAtMostOnePowerOfTheBase) {
     }
 }
 
+TEST_F(ZoomTest, LogLinearZoomStepsInAxisUnits) {
+    // View 1..1000 on cut-off 1, base 10 is 1..4 in axis units: a centred
+    // zoom-in keeps 1.375..3.625, a zoom-out widens to 0.5..4.5.
+    struct Case {
+        int16_t value;
+        double lo, hi;  // new limits in axis units
+    } cases[] = {{1, 1.375, 3.625}, {-1, 0.5, 4.5}};
+    control->XAxisType(LogLinear);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        control->XAxisMin(1);
+        control->XAxisMax(1000);
+        control->Refresh();
+        events.names.clear();
+        Click(ScrollId::HScroll_zoom, c.value);
+        const double lo = c.lo > 1 ? std::pow(10.0, c.lo - 1) : c.lo;  // inside the cut-off: linear
+        EXPECT_NEAR(control->XAxisMin() / lo, 1, 1e-5);
+        EXPECT_NEAR(control->XAxisMax() / std::pow(10.0, c.hi - 1), 1, 1e-5);
+        EXPECT_EQ(events.names, std::vector<std::string>{"ZoomChanged"});
+    }
+}
+
 TEST_F(ZoomTest, ARefusedZoomStepChangesNothingAndLeavesTheBarAtItsEnd) {
     struct Case {
         const char* what;
@@ -283,6 +305,17 @@ TEST_F(ZoomTest, TheViewBarFollowsTheViewAndAnEmptyFullRangeHasNone) {
     EXPECT_EQ(PixelColour(xs, 75, 6), kGreen);
     EXPECT_FLOAT_EQ(control->XaxisZoomCentre(), 50);
     EXPECT_FLOAT_EQ(control->XaxisZoomRange(), 100);
+}
+
+TEST_F(ZoomTest, TheYViewBarShowsHigherValuesHigherOnTheStrip) {
+    const QImage& ys = site.pictureBox(PictureId::Picture_y_location).image();
+    control->axes.YViewMin = 50;  // the upper half of the full range
+    control->SyncZoomControls();
+    const int middle = ys.width() / 2;
+    EXPECT_EQ(PixelColour(ys, middle, ys.height() / 4), kBlack);
+    EXPECT_EQ(PixelColour(ys, middle, 3 * ys.height() / 4), kGreen);
+    EXPECT_FLOAT_EQ(control->YAxisZoomCentre(), 75);
+    EXPECT_FLOAT_EQ(control->YAxisZoomRange(), 50);
 }
 
 TEST_F(ZoomTest, DoZoomIgnoresAnEqualValueWhileTheMenuAlwaysToggles) {

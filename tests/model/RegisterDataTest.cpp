@@ -2,6 +2,8 @@
 // stored values, defaults per series, and what odd arrays do.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/ControlFixture.h"
 #include "model/DataTable.h"
 
@@ -204,10 +206,105 @@ TEST_F(RegisterData, ArraysThatHoldNoRowsLeaveAnEmptyStore) {
 TEST_F(RegisterData, ClearEmptiesTheStoreButKeepsSeriesOptions) {
     control->RegisterData(Table(TwoGroups()));
     control->SetSeriesOptions(1, 1, -1, "kept");
+    control->Refresh();
+    const QImage& picture = site.pictureBox(platform::PictureId::Picture_graph).image();
+    auto colours = [&] {
+        std::set<QRgb> seen;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) seen.insert(picture.pixel(x, y));
+        return seen.size();
+    };
+    ASSERT_GT(colours(), 1u) << "the chart was drawn";
     control->Clear();
+    EXPECT_EQ(colours(), 1u) << "the picture is erased to its back colour";
     EXPECT_EQ(control->store.GroupCount, 0);
     EXPECT_EQ(control->store.SeriesCount, 0);
     EXPECT_EQ(control->store.MaxPoints, 0);
     control->RegisterData(Table(TwoGroups()));
     EXPECT_EQ(control->store.SeriesLegend.at(1), "kept");
+}
+
+namespace {
+// What every consumer of the store relies on: the groups partition the
+// series in order, and every count lies within the tables it indexes.
+void ExpectConsistentStore(const SeriesStore& st, const std::string& what) {
+    SCOPED_TRACE(what);
+    ASSERT_GE(st.GroupCount, 0);
+    ASSERT_GE(st.SeriesCount, 0);
+    if (st.GroupCount > 0) {
+        ASSERT_LE(st.GroupCount, st.GroupTable.UBound(1));
+    }
+    int32_t nextSeries = 1, maxPoints = 0;
+    for (int32_t g = 1; g <= st.GroupCount; ++g) {
+        const int32_t first = st.GroupTable.at(g, 1), last = st.GroupTable.at(g, 2), points = st.GroupTable.at(g, 3);
+        EXPECT_EQ(first, nextSeries) << "group " << g;
+        EXPECT_GE(last, first - 1) << "group " << g;
+        EXPECT_GE(points, 0) << "group " << g;
+        if (points > 0) {
+            EXPECT_LE(points, st.XData.UBound(2)) << "group " << g;
+        }
+        EXPECT_LE(g, st.XData.UBound(1));
+        nextSeries = last + 1;
+        maxPoints = std::max(maxPoints, points);
+    }
+    EXPECT_EQ(nextSeries - 1, st.SeriesCount);
+    EXPECT_EQ(st.MaxPoints, maxPoints);
+    if (st.SeriesCount > 0) {
+        EXPECT_LE(st.SeriesCount, st.YData.UBound(1));
+        EXPECT_LE(st.SeriesCount, st.PointMarkers.UBound(1));
+        EXPECT_LE(st.SeriesCount, st.PointMarkerColours.UBound(1));
+        EXPECT_LE(st.SeriesCount, st.SeriesColour.UBound());
+        EXPECT_LE(st.SeriesCount, st.SeriesLegend.UBound());
+        EXPECT_LE(st.SeriesCount, st.SeriesSelectable.UBound());
+        EXPECT_LE(st.SeriesCount, st.SeriesLineWeight.UBound());
+        EXPECT_LE(st.MaxPoints, st.YData.UBound(2));
+        EXPECT_LE(st.MaxPoints, st.PointMarkers.UBound(2));
+    }
+}
+
+VariantArray Filled(VariantArray a, const Variant& v) {
+    for (Variant& cell : a.storage()) cell = v;
+    return a;
+}
+}  // namespace
+
+TEST_F(RegisterData, OddArraysLeaveAConsistentStoreAndTheNextRegistrationWorks) {
+    VariantArray tagsOnly = Table({{1}, {0}, {1}});
+    VariantArray farBounds = VariantArray::Dim2(2147483640, 2147483647, -2147483647 - 1, -2147483645);
+    for (size_t i = 0; i < farBounds.storage().size(); ++i)
+        farBounds.storage()[i] = Variant(i % 4 == 0 ? 0.0 : 1.5);  // tag, then three values
+    VariantArray mixedTags = Table({{1, 1, 2}, {0, 1, 2}, {0, 3, 4}});
+    mixedTags.at(1, 0) = Variant::Integer(1);  // the number 1 in another type is an X row too
+    mixedTags.at(2, 0) = Variant::Boolean(true);
+
+    struct Case {
+        const char* what;
+        VariantArray data;
+        int32_t groups, series, maxPoints;
+    };
+    const Case cases[] = {
+        {"texts everywhere", Filled(VariantArray::Dim2(0, 2, 0, 3), Variant("abc")), 1, 2, 3},
+        {"arrays in every cell", Filled(VariantArray::Dim2(0, 2, 0, 2), Variant(VariantArray::Dim1(0, 1))), 1, 2, 2},
+        {"a one-dimensional array", Filled(VariantArray::Dim1(0, 5), Variant(1.0)), 0, 0, 0},
+        {"a three-dimensional array", Filled(VariantArray({Bound{0, 1}, Bound{0, 1}, Bound{0, 1}}), Variant(1.0)), 0, 0, 0},
+        {"Empty everywhere", VariantArray::Dim2(0, 3, 0, 3), 1, 3, 0},
+        {"no rows", VariantArray::Dim2(0, -1, 0, 3), 0, 0, 0},
+        {"tags without values", tagsOnly, 2, 1, 0},
+        {"bounds at the ends of the 32-bit range", farBounds, 1, 7, 3},
+        {"tags of other types", mixedTags, 2, 1, 2},
+    };
+    for (const Case& k : cases) {
+        Recreate();
+        control->RegisterData(k.data);
+        const SeriesStore& st = control->store;
+        EXPECT_EQ(st.GroupCount, k.groups) << k.what;
+        EXPECT_EQ(st.SeriesCount, k.series) << k.what;
+        EXPECT_EQ(st.MaxPoints, k.maxPoints) << k.what;
+        ExpectConsistentStore(st, k.what);
+
+        control->RegisterData(Table(TwoGroups()));
+        ExpectConsistentStore(st, std::string(k.what) + ", then a good array");
+        ExpectGroups({{1, 2, 3}, {3, 3, 3}});
+        EXPECT_EQ(Y(3, 3), 3) << k.what;
+    }
 }

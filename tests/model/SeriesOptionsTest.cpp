@@ -85,3 +85,13 @@ TEST_F(SeriesOptions, PenColourOfANegativeEntryIsAnInvalidArgument) {
         EXPECT_EQ(pcol, -7);
     }
 }
+
+TEST_F(SeriesOptions, ASeriesNumberBeyondTheLongRangeIsAnOverflowAndChangesNothing) {
+    // Group 2 starts at series 3, so 3 + 2147483647 does not fit a Long.
+    EXPECT_EQ(ErrorOf([&] { control->SetSeriesOptions(2, 2147483647, 12345, "legend"); }), ErrorNumber::Overflow);
+    EXPECT_TRUE(prompts.msgboxTexts.empty());
+    for (int32_t s = 1; s <= 4; ++s) {
+        EXPECT_NE(St().SeriesColour.at(s), 12345);
+        EXPECT_EQ(St().SeriesLegend.at(s), "");
+    }
+}

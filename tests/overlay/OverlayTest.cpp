@@ -168,6 +168,31 @@ TEST_F(OverlayTest, PolygonsOfMoreThanOneCornerAreKeptForTheMouse) {
     EXPECT_EQ(control->ovl.PolygonList.at(1).num_corn, 3);
 }
 
+TEST_F(OverlayTest, ListsGrowInTheirStepsAndTheHostsClearForgetsThem) {
+    EXPECT_EQ(control->ovl.OverlayCapacity, 64);
+    EXPECT_EQ(control->ovl.PolygonCapacity, 64);
+    for (int i = 0; i < 10; ++i) control->DrawLine(1, i, 9, i, kColour, 1);  // 70 elements
+    EXPECT_EQ(control->ovl.OverlayCapacity, 64 + 256);
+    for (int i = 0; i < 65; ++i)
+        control->DrawPolygon(3, Singles({1, 2, 1}), Singles({1, 1, 2}), kColour, -1, 1);
+    EXPECT_EQ(control->ovl.PolygonCount, 65);
+    EXPECT_EQ(control->ovl.PolygonCapacity, 64 + 64);
+    EXPECT_EQ(control->ovl.OverlayCount, 70 + 65 * 7);
+
+    control->Clear();
+    EXPECT_EQ(control->ovl.OverlayCount, 0);
+    EXPECT_EQ(control->ovl.PolygonCount, 0);
+    EXPECT_EQ(control->ovl.PolygonCapacity, 128);  // lists never shrink
+}
+
+TEST_F(OverlayTest, WhileNoChartIsDrawnACallIsDrawnButNotKept) {
+    // As after a drawing that ended with an error.
+    control->ovl.ChartDrawn = false;
+    control->DrawLine(2, 5, 8, 5, kColour, 3);
+    EXPECT_EQ(PixelAt(X(5), Y(5)), kColour);
+    EXPECT_EQ(control->ovl.OverlayCount, 0);
+}
+
 TEST_F(OverlayTest, TheReplayClipsLinesAndDropsShapesOutsideThePlot) {
     control->DrawLine(5, 5, 15, 5, kColour, 1);  // runs out of the right edge
     EXPECT_FLOAT_EQ(Last(10).F(2), control->geo.PlotRect[2]);

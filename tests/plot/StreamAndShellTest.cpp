@@ -69,6 +69,23 @@ TEST_F(StreamProperty, ChartWithoutDataHoldsOnlyTheSurfaceClip) {
     EXPECT_TRUE(control->ovl.ChartDrawn);
 }
 
+// A drawing that fails part way (a tick step of 0) still gives the host the
+// records made before the failure, and no error.
+TEST_F(StreamProperty, FailedDrawingGivesWhatWasRecorded) {
+    control->YTickInterval(0);
+    int32_t n = 0;
+    Variant s;
+    EXPECT_NO_THROW(s = control->GraphicsStream(n));
+    EXPECT_FALSE(control->ovl.ChartDrawn);
+    EXPECT_FALSE(control->stream.StreamRecording);
+    auto records = ParseStream(s, n);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0].kind, 1);
+    EXPECT_THAT(Texts(records), ::testing::Contains("Alpha"));  // the legend came first
+    EXPECT_EQ(OfKind(records, 1).size(), 1u);  // the plot rectangle never became the clip
+    EXPECT_EQ(control->stream.StreamCount, 0);
+}
+
 class Shell : public ChartFixture {};
 
 TEST_F(Shell, LayoutWithAndWithoutZoomControls) {
@@ -135,6 +152,46 @@ TEST_F(Shell, RefreshDrawsAndIsNotReentered) {
     // Painting never redraws.
     control->UserControl_Paint();
     EXPECT_TRUE(before == site.pictureBox(PictureId::Picture_graph).image());
+}
+
+// The constituent controls as designed: scroll bars from -1 to 1, the reset
+// button "." in a small bold font, the pop-up menu's four items.
+TEST_F(Shell, ConstituentControlsAsDesigned) {
+    for (ScrollId id : {ScrollId::HScroll_zoom, ScrollId::HScroll_pan, ScrollId::VScroll_zoom, ScrollId::VScroll_pan}) {
+        EXPECT_EQ(site.Scroll(id).Min(), -1);
+        EXPECT_EQ(site.Scroll(id).Max(), 1);
+    }
+    EXPECT_EQ(site.ResetButton().Caption(), ".");
+    EXPECT_TRUE(site.resetButton().font().bold());
+    EXPECT_LE(site.resetButton().font().pointSizeF(), 3.0);
+    const std::pair<platform::MenuId, const char*> items[] = {{platform::MenuId::mnuCopy, "&Copy"},
+                                                              {platform::MenuId::mnuPrint, "&Print"},
+                                                              {platform::MenuId::mnuEMF, "&EMF"},
+                                                              {platform::MenuId::mnuZoom, "&Zoom"}};
+    for (const auto& [id, caption] : items) EXPECT_EQ(site.Item(id).Caption(), caption);
+    EXPECT_EQ(site.popupMenuCaption(), "PopUp Menu");
+}
+
+// The container's resize lays the controls out again at once; the chart
+// takes the new size at the next Refresh, not before.
+TEST_F(Shell, ContainerResizeTakesEffectAtTheNextRefresh) {
+    Register({{1, 0, 1, 2}, {0, 1, 3, 2}});
+    control->DoZoom(true);
+    control->Refresh();
+    const float rightBefore = control->geo.PlotRect[2];
+
+    site.resizeControl(6195, 4515);
+    EXPECT_EQ(site.Picture(PictureId::Picture_graph).Width(), 6000);
+    EXPECT_EQ(site.Picture(PictureId::Picture_graph).Height(), 4320);
+    EXPECT_EQ(site.ResetButton().Left(), 6000);
+    EXPECT_EQ(site.ResetButton().Top(), 4320);
+    EXPECT_EQ(site.Scroll(ScrollId::HScroll_pan).Left(), 2000);
+    EXPECT_EQ(site.Picture(PictureId::Picture_y_location).Top(), 2870);
+    EXPECT_EQ(control->geo.PlotRect[2], rightBefore);  // no drawing yet
+
+    control->Refresh();
+    EXPECT_EQ(control->geo.PlotRect[2], 6000 - 15 - 360);
+    EXPECT_EQ(site.pictureBox(PictureId::Picture_graph).image().width(), 400);
 }
 
 TEST_F(Shell, RefreshWithoutDataErasesTheSurface) {

@@ -77,6 +77,12 @@ TEST_F(StreamRecording, RectangleRecordsAPolygonWithCopiesOfItsVertexArrays) {
     // A copy: drawing the next rectangle does not change the recorded one.
     control->DeviceRectangle(1, 2, 3, 4, 0, 0);
     EXPECT_EQ(E(3).Singles().at(1), 500);
+    // Neither outline nor fill: nothing to draw, but the record is kept.
+    control->DeviceRectangle(5, 6, 7, 8, -1, -1);
+    EXPECT_EQ(Count(), 21);
+    EXPECT_EQ(E(15).AsInteger(), 12);
+    EXPECT_EQ(E(19).AsLong(), -1);
+    EXPECT_EQ(E(20).AsLong(), -1);
     EXPECT_THAT(recorder.Log(), IsEmpty());
 }
 

@@ -91,7 +91,11 @@ QString QtFilter(const std::string& filter) {
     for (size_t i = 0; i + 1 < fields.size(); i += 2) {
         QString patterns = QString::fromStdString(fields[i + 1]);
         patterns.replace(QChar(';'), QChar(' '));
-        parts << QString::fromStdString(fields[i]) + " (" + patterns + ")";
+        // Qt reads the patterns from the text's last parentheses and shows the
+        // text as it is: a description that already ends with them stays alone.
+        const QString description = QString::fromStdString(fields[i]);
+        const QString shown = "(" + patterns + ")";
+        parts << (description.endsWith(shown) ? description : description + " " + shown);
     }
     return parts.join(";;");
 }

@@ -51,6 +51,7 @@ public:
     QtScrollBar& scrollBar(platform::ScrollId);
     QtCommandButton& resetButton();
     QtMenuItem& menuItem(platform::MenuId);
+    std::string popupMenuCaption() const { return menu_->title().toStdString(); }  // "PopUp Menu"
 
     // The user's actions, as a real person's input would arrive (for automate and tests):
     void userMouse(platform::SurfaceId s, const std::string& event /*MouseDown|MouseMove|MouseUp|Click|DblClick*/,

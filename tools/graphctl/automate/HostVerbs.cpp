@@ -294,7 +294,10 @@ void Session::VerbControls(const QJsonObject&, JsonObject& out) {
     const platform::CommandButton& button = site_.ResetButton();
     all.Add("Command_reset", Placement(button).Add("Caption", JsonString(button.Caption())).Text());
     // The menu itself is only ever shown as a pop-up.
-    all.Add("mnuPopUp", JsonObject().Add("Visible", JsonBool(false)).Text());
+    all.Add("mnuPopUp", JsonObject()
+                            .Add("Visible", JsonBool(false))
+                            .Add("Caption", JsonString(site_.popupMenuCaption()))
+                            .Text());
     for (const auto& [name, id] : kMenuItems) {
         const platform::MenuItem& item = site_.Item(id);
         all.Add(name, JsonObject()
