@@ -2,13 +2,16 @@
 // recorded into the graphics stream or drawn with a pen made for the call.
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "render/GdiSelection.h"
+#include "render/LineGeometry.h"
 #include "render/PenWidthOverride.h"
 
 namespace DuzezEvivaDiroduv {
 
 void GraphControl::DeviceLine(float x1, float y1, float x2, float y2, int32_t LineColour,
                               int32_t LineWidth) {
-    if (ClipLine(x1, y1, x2, y2, dev.ClipRect) != 0) return;
+    // Most segments of a chart lie wholly inside: those need no clipping call.
+    const bool inside = (render::RegionCode(x1, y1, dev.ClipRect) | render::RegionCode(x2, y2, dev.ClipRect)) == 0;
+    if (!inside && ClipLine(x1, y1, x2, y2, dev.ClipRect) != 0) return;
 
     if (stream.StreamRecording) {
         AppendRecord({Variant::Integer(10), Variant::Single(x1), Variant::Single(y1),
@@ -19,8 +22,8 @@ void GraphControl::DeviceLine(float x1, float y1, float x2, float y2, int32_t Li
 
     // Both ends are mapped before any pen exists, so an overflow leaves no
     // object behind on the device.
-    const platform::DevicePoint from = MapPoint(x1, y1);
-    const platform::DevicePoint to = MapPoint(x2, y2);
+    const platform::DevicePoint from = render::MapToDevice(dev, x1, y1);
+    const platform::DevicePoint to = render::MapToDevice(dev, x2, y2);
     if (!dev.Device) return;
     platform::DeviceContext& dc = *dev.Device;
 

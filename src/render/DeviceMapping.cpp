@@ -3,6 +3,7 @@
 // operation the plot driver and the highlight use.
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "render/LineGeometry.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -18,20 +19,7 @@ void GraphControl::SetDrawDC(DcHandle dc) {
     dev.Device = DeviceContextRegistry::Find(dc);
 }
 
-DevicePoint GraphControl::MapPoint(double x, double y) const {
-    const double scale = dev.DeviceScale;
-    double X, Y;
-    if (dev.DeviceLandscape) {
-        // A quarter turn: the drawing's y axis runs along the device's x axis.
-        X = (static_cast<double>(dev.LandscapeSpan) - y) * scale + dev.DeviceXOffset;
-        Y = x * scale + dev.DeviceYOffset;
-    } else {
-        X = x * scale + dev.DeviceXOffset;
-        Y = y * scale + dev.DeviceYOffset;
-    }
-    // Halves to even, and a coordinate that a device cannot hold is an overflow.
-    return DevicePoint{ToLong(X), ToLong(Y)};
-}
+DevicePoint GraphControl::MapPoint(double x, double y) const { return render::MapToDevice(dev, x, y); }
 
 DcHandle GraphControl::TargetDC() {
     if (dev.DrawTarget == DrawTargetKind::Printer) return site_.ThePrinter().hDC();

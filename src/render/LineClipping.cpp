@@ -1,11 +1,12 @@
 // Cohen-Sutherland clipping of a segment against an axis-parallel rectangle
 // (left, right, top, bottom; y downwards). Points on an edge are inside.
 #include "DuzezEvivaDiroduv/GraphControl.h"
+#include "render/LineGeometry.h"
 
 namespace DuzezEvivaDiroduv {
 
 namespace {
-constexpr int32_t kLeft = 1, kRight = 2, kTop = 4, kBottom = 8;
+using render::kOutLeft, render::kOutRight, render::kOutTop;
 
 // Exact arithmetic ends after at most two clips per end; rounding to Single
 // can in rare cases nudge a clipped point back across an edge. Bounding the
@@ -13,14 +14,7 @@ constexpr int32_t kLeft = 1, kRight = 2, kTop = 4, kBottom = 8;
 constexpr int kMaxClipRounds = 16;
 }  // namespace
 
-int32_t GraphControl::OutCode(float x, float y, const Quad& rect) {
-    int32_t code = 0;
-    if (x < rect[1]) code = kLeft;
-    else if (x > rect[2]) code = kRight;
-    if (y < rect[3]) code += kTop;
-    else if (y > rect[4]) code += kBottom;
-    return code;
-}
+int32_t GraphControl::OutCode(float x, float y, const Quad& rect) { return render::RegionCode(x, y, rect); }
 
 int32_t GraphControl::ClipLine(float& x1, float& y1, float& x2, float& y2, const Quad& rect) {
     float ax = x1, ay = y1, bx = x2, by = y2;
@@ -34,13 +28,13 @@ int32_t GraphControl::ClipLine(float& x1, float& y1, float& x2, float& y2, const
         const int32_t code = clipA ? codeA : codeB;
         const double dx1 = ax, dy1 = ay, dx2 = bx, dy2 = by;
         double px, py;
-        if (code & kLeft) {
+        if (code & kOutLeft) {
             px = rect[1];
             py = dy1 + (dy2 - dy1) * (px - dx1) / (dx2 - dx1);
-        } else if (code & kRight) {
+        } else if (code & kOutRight) {
             px = rect[2];
             py = dy1 + (dy2 - dy1) * (px - dx1) / (dx2 - dx1);
-        } else if (code & kTop) {
+        } else if (code & kOutTop) {
             py = rect[3];
             px = dx1 + (dx2 - dx1) * (py - dy1) / (dy2 - dy1);
         } else {

@@ -102,9 +102,13 @@ const InvokerEntry kInvokers[] = {
     {"SelectPoint", K::Get, [](GraphControl& g, Call& c) {
          int32_t group = c.L(0), series = c.L(1), point = c.L(2);
          bool selected = g.SelectPoint(group, series, point);
-         c.WroteLong(0, group);
-         c.WroteLong(1, series);
-         c.WroteLong(2, point);
+         // Without a selection the member writes nothing: the host's
+         // arguments come back as it gave them.
+         if (selected) {
+             c.WroteLong(0, group);
+             c.WroteLong(1, series);
+             c.WroteLong(2, point);
+         }
          return Variant::Boolean(selected); }},
     {"ResetZoom", K::Method, [](GraphControl& g, Call&) { g.ResetZoom(); return None(); }},
     DED_FONT_PROPERTY(Font),

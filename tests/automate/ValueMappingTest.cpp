@@ -126,15 +126,17 @@ TEST(AutomateValues, MissingParametersTakeTheirDefaultsAndAreEchoedAsGiven) {
 
 TEST(AutomateValues, ByReferenceParametersComeBackWritten) {
     const std::vector<std::string> r = Responses(RunAutomate({
+        R"({"get": "SelectPoint", "args": [1.5, 0, {"I2": 3}]})",
         R"({"call": "RegisterData", "args": [[[1, 0, 1, 2], [0, 5, 6, 7]]]})",
         R"({"call": "Refresh"})",
         R"({"let": "SelectPoint", "args": [1, 1, 2], "value": true})",
         R"({"get": "SelectPoint", "args": [0, 0, 0]})",
         R"({"host": "inspect", "field": "SelectedPoint"})",
     }));
-    ASSERT_EQ(r.size(), 5u);
-    EXPECT_EQ(r[3], R"({"ok": true, "value": true, "args": [1, 1, 2]})");
-    EXPECT_EQ(r[4], R"({"ok": true, "value": [1, 1, 2]})");
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[0], R"({"ok": true, "value": false, "args": [1.5, 0, {"I2": 3}]})") << "nothing selected, nothing written";
+    EXPECT_EQ(r[4], R"({"ok": true, "value": true, "args": [1, 1, 2]})");
+    EXPECT_EQ(r[5], R"({"ok": true, "value": [1, 1, 2]})");
 }
 
 TEST(AutomateValues, GraphicsStreamIsTypedAndItsCountComesBack) {

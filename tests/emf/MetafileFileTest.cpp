@@ -2,6 +2,8 @@
 // records in drawing order, the reference device, and what failures leave.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -285,6 +287,7 @@ TEST_F(MetafileFile, ACreationThatCannotWriteLeavesNoFile) {
     std::filesystem::permissions(folder.Path() / "locked", std::filesystem::perms::owner_read |
                                                                std::filesystem::perms::owner_exec);
     const bool permissionsBind = geteuid() != 0;  // the superuser writes anywhere
+    ASSERT_EQ(mkfifo(folder.File("pipe").c_str(), 0644), 0);  // renaming over it would replace it
     struct Case {
         const char* name;
         std::string path;
@@ -296,6 +299,7 @@ TEST_F(MetafileFile, ACreationThatCannotWriteLeavesNoFile) {
         {"a folder that refuses writing", folder.File("locked/chart.emf"), permissionsBind},
         {"a read-only file system", "/proc/chart.emf", true},
         {"the path is a folder", folder.File("locked"), true},
+        {"the path is no regular file", folder.File("pipe"), true},
         {"no name", "", true},
     };
     const auto before = folder.Entries();
@@ -305,9 +309,10 @@ TEST_F(MetafileFile, ACreationThatCannotWriteLeavesNoFile) {
         std::string error;
         EXPECT_EQ(CreateEnhMetaFileA(reference, c.path, kFrame, kDescription, error), 0);
         EXPECT_FALSE(error.empty());
-        if (!c.path.empty() && c.path != folder.File("locked")) {
+        if (!c.path.empty() && c.path != folder.File("locked") && c.path != folder.File("pipe")) {
             EXPECT_FALSE(std::filesystem::exists(c.path));
         }
+        EXPECT_TRUE(std::filesystem::is_fifo(folder.File("pipe")));
         EXPECT_EQ(folder.Entries(), before);
         EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "locked"));
     }

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPrinterInfo>
+#include <QTimer>
 #include <filesystem>
 #include <unistd.h>
 
@@ -90,6 +92,82 @@ TEST_F(PrintAndCopyTest, PrintsOnePageInEitherOrientation) {
     }
 }
 
+// The page as poppler draws it: in portrait the chart spans the page's width
+// and keeps its shape, so it fills only the top; in landscape it is fitted
+// to the page's height instead.
+TEST_F(PrintAndCopyTest, ThePrintedChartIsFittedToThePage) {
+    struct Case {
+        MsgBoxResult landscapeAnswer;
+        const char* label;
+        double minWidth, maxWidth, minHeight, maxHeight;  // of the ink, as parts of the page
+    };
+    const Case cases[] = {{MsgBoxResult::No, "portrait", 0.8, 1.0, 0.3, 0.5},
+                          {MsgBoxResult::Yes, "landscape", 0.6, 1.0, 0.9, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string pdf = (dir / "page.pdf").string();
+        site.setPrinterPdf(pdf, 11906, 16838, 600);
+        prompts.msgboxAnswers = {c.landscapeAnswer};
+        site.userChooseMenu(MenuId::mnuPrint);
+        const std::string png = (dir / "page").string();
+        ASSERT_EQ(std::system(("pdftoppm -r 30 -png -singlefile " + ShellQuoted(pdf) + " " + ShellQuoted(png)).c_str()),
+                  0);
+        const QImage page(QString::fromStdString(png + ".png"));
+        ASSERT_FALSE(page.isNull());
+        int left = page.width(), right = -1, top = page.height(), bottom = -1;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if ((page.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        ASSERT_GE(right, 0) << "nothing printed";
+        const double w = double(right - left + 1) / page.width(), h = double(bottom - top + 1) / page.height();
+        EXPECT_GE(w, c.minWidth);
+        EXPECT_LE(w, c.maxWidth);
+        EXPECT_GE(h, c.minHeight);
+        EXPECT_LE(h, c.maxHeight);
+        EXPECT_LT(left, page.width() / 20) << "the chart starts at the page's left margin";
+        EXPECT_LT(top, page.height() / 20) << "and at its top margin";
+    }
+}
+
+// What a window message handled by the pending-event pump after the page
+// was sent sees: the printer's mapping, still set (the screen's comes back
+// only after "Printing Finished").
+TEST_F(PrintAndCopyTest, ThePrintMappingFollowsThePrinterAndThePage) {
+    struct Case {
+        int32_t dpi;
+        bool landscape;
+        int32_t penWidth;  // printer dpi / 96, rounded half to even, at least 2
+    };
+    const Case cases[] = {{600, false, 6}, {96, false, 2}, {240, true, 2}, {336, false, 4}, {1200, true, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dpi) + (c.landscape ? " landscape" : " portrait"));
+        site.setPrinterPdf((dir / "mapping.pdf").string(), 11906, 16838, c.dpi);
+        const float W = site.ThePrinter().PageWidth(), H = site.ThePrinter().PageHeight();
+        const float P = site.pictureBox(PictureId::Picture_graph).Width();
+        DeviceMapping seen;
+        DrawTargetKind target = DrawTargetKind::Picture_graph;
+        QTimer::singleShot(0, [&] {
+            seen = control->dev;
+            target = control->dev.DrawTarget;
+        });
+        prompts.msgboxAnswers = {c.landscape ? MsgBoxResult::Yes : MsgBoxResult::No};
+        site.userChooseMenu(MenuId::mnuPrint);
+
+        EXPECT_EQ(target, DrawTargetKind::Printer);
+        EXPECT_EQ(seen.DefaultPenWidth, c.penWidth);
+        EXPECT_EQ(seen.DeviceXOffset, 100.0f);
+        EXPECT_EQ(seen.DeviceYOffset, 100.0f);
+        EXPECT_EQ(seen.DeviceLandscape, c.landscape);
+        const double fit = c.landscape ? (H - 15 - 200) / (P - 15) : (W - 15 - 200) / (P + 15);
+        EXPECT_NEAR(seen.OutputScale, fit, 1e-5);
+        EXPECT_NEAR(seen.LandscapeSpan, W / seen.OutputScale - 200, 1e-2);
+        ExpectScreenMappingRestored();
+    }
+}
+
 TEST_F(PrintAndCopyTest, LandscapeTurnsTheChartAQuarter) {
     // The title runs across the page in portrait and down it in landscape.
     std::vector<std::string> boxes;
@@ -117,13 +195,38 @@ TEST_F(PrintAndCopyTest, LandscapeTurnsTheChartAQuarter) {
 }
 
 TEST_F(PrintAndCopyTest, WithoutAUsablePrinterNothingIsPrintedAndTheUserIsTold) {
-    site.setPrinterPdf("/no/such/dir/chart.pdf", 11906, 16838, 600);
-    site.userChooseMenu(MenuId::mnuPrint);
-    ASSERT_EQ(prompts.msgboxTexts.size(), 2u);
-    EXPECT_EQ(prompts.msgboxTexts[0], "Print in Landscape Mode?");
-    EXPECT_EQ(prompts.msgboxTexts[1].rfind("The chart could not be printed: ", 0), 0u) << prompts.msgboxTexts[1];
-    EXPECT_FALSE(std::filesystem::exists("/no/such/dir/chart.pdf"));
-    ExpectScreenMappingRestored();
+    struct Case {
+        const char* what;
+        std::string pdf;  // empty: the system's default printer
+        float pageWidth, pageHeight;
+        const char* reason;
+    };
+    const std::string folderAsFile = (dir / "folder.pdf").string();
+    std::filesystem::create_directory(folderAsFile);
+    // The container keeps a PDF printer once told, so the default printer comes first.
+    const Case cases[] = {
+        {"no printer installed", "", 0, 0, "No printer is installed"},
+        {"a PDF in a missing folder", "/no/such/dir/chart.pdf", 11906, 16838, "cannot be written"},
+        {"a PDF that is a folder", folderAsFile, 11906, 16838, "cannot be written"},
+        {"a page too small for the chart", (dir / "tiny.pdf").string(), 100, 100, "too small"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.pdf.empty() && !QPrinterInfo::defaultPrinter().isNull()) continue;  // this machine can print
+        Recreate();
+        control->Title("Printed Chart");
+        control->RegisterData(ChartData());
+        control->Refresh();
+        if (!c.pdf.empty()) site.setPrinterPdf(c.pdf, c.pageWidth, c.pageHeight, 600);
+        prompts.msgboxTexts.clear();
+        site.userChooseMenu(MenuId::mnuPrint);
+        ASSERT_EQ(prompts.msgboxTexts.size(), 2u);
+        EXPECT_EQ(prompts.msgboxTexts[0], "Print in Landscape Mode?");
+        EXPECT_EQ(prompts.msgboxTexts[1].rfind("The chart could not be printed: ", 0), 0u) << prompts.msgboxTexts[1];
+        EXPECT_NE(prompts.msgboxTexts[1].find(c.reason), std::string::npos) << prompts.msgboxTexts[1];
+        if (!c.pdf.empty()) EXPECT_FALSE(std::filesystem::is_regular_file(c.pdf));
+        ExpectScreenMappingRestored();
+    }
 }
 
 TEST_F(PrintAndCopyTest, CopyPutsTheSurfacePixelsOnTheClipboardAlone) {

@@ -33,6 +33,14 @@ TEST(Conversion, IntegersRoundHalvesToEven) {
     }
 }
 
+TEST(Conversion, LongsReachBothEndsOfTheirRangeAndNoFurther) {
+    EXPECT_EQ(ToLong(-2147483648.5), INT32_MIN);  // half to even stays in range
+    EXPECT_EQ(ToLong(2147483647.49), INT32_MAX);
+    EXPECT_EQ(ToLong(-0.4), 0);
+    for (double out : {-2147483649.0, 2147483648.0, 1e19, -1e300, double(INFINITY), -double(INFINITY)})
+        EXPECT_EQ(ErrorOf([out] { ToLong(out); }), ErrorNumber::Overflow) << out;
+}
+
 TEST(Conversion, OverflowAndTypeMismatchRaise) {
     EXPECT_EQ(ErrorOf([] { ToInteger(32767.5); }), ErrorNumber::Overflow);
     EXPECT_EQ(ErrorOf([] { ToInteger(-32768.6); }), ErrorNumber::Overflow);
@@ -62,6 +70,20 @@ TEST(Conversion, StandardMessagesAndSource) {
     EXPECT_EQ(StandardMessage(11), "Division by zero");
     EXPECT_EQ(StandardMessage(13), "Type mismatch");
     EXPECT_EQ(StandardMessage(438), "Object doesn't support this property or method");
+
+    // Every number the control raises reaches the host with the platform's text.
+    struct Case { int32_t number; const char* text; };
+    for (Case c : {Case{5, "Invalid procedure call or argument"}, {7, "Out of memory"},
+                   {91, "Object variable or With block variable not set"}, {449, "Argument not optional"},
+                   {450, "Wrong number of arguments or invalid property assignment"}}) {
+        try {
+            Raise(c.number);
+            FAIL() << c.number;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), c.number);
+            EXPECT_EQ(e.Description(), c.text) << c.number;
+        }
+    }
 }
 
 TEST(Conversion, GeneralFormatIsShortestReadBack) {

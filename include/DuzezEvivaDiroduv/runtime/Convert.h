@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#if defined(__x86_64__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 #include "DuzezEvivaDiroduv/runtime/Error.h"
 #include "DuzezEvivaDiroduv/runtime/Variant.h"
@@ -26,8 +29,16 @@ inline double RoundHalfEven(double x) {
 int16_t ToInteger(double x);  // error 6 outside -32768..32767 or NaN
 // error 6 outside the 32-bit range or NaN; inline for the drawing's hot path.
 inline int32_t ToLong(double x) {
-    double r = RoundHalfEven(x);
+#if defined(__x86_64__) || defined(_M_X64)
+    // One instruction rounds in the current mode, to nearest with halves to
+    // even; what a 64-bit integer cannot hold, NaN included, comes out as its
+    // least value and so fails the range test like every other overflow.
+    const int64_t r = _mm_cvtsd_si64(_mm_set_sd(x));
+    if (r < INT32_MIN || r > INT32_MAX) Raise(ErrorNumber::Overflow);
+#else
+    const double r = RoundHalfEven(x);
     if (!(r >= -2147483648.0 && r <= 2147483647.0)) Raise(ErrorNumber::Overflow);
+#endif
     return static_cast<int32_t>(r);
 }
 float ToSingle(double x);     // error 6 beyond the Single range (NaN and infinities pass)

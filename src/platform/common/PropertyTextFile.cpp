@@ -1,17 +1,18 @@
 #include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "DuzezEvivaDiroduv/runtime/Error.h"
+#include "platform/common/ReplacingFile.h"
 
 namespace DuzezEvivaDiroduv::platform {
 
@@ -20,6 +21,7 @@ namespace {
 constexpr int32_t kFileNotFound = 53;
 constexpr int32_t kPathFileAccess = 75;
 constexpr int32_t kInvalidFileFormat = 321;
+constexpr uintmax_t kLargestFile = 1 << 20;  // a thousand times a saved file
 
 bool SameName(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -99,14 +101,12 @@ public:
         if (p_ >= s_.size() || s_[p_] != c) Fail(std::string("'") + c + "' is expected");
         ++p_;
     }
-    double Number() {
-        std::string w = Word();
-        const char* b = w.c_str();
-        char* e = nullptr;
-        double v = std::strtod(b, &e);
-        if (e == b || *e != '\0' || std::isnan(v)) Fail("'" + w + "' is not a number");
-        return v;
-    }
+    // Numbers are read as the writer wrote them, whatever the process locale
+    // (Qt sets it from the environment, and strtod would follow it). A Single
+    // is read as a float directly: its shortest text read as a double and then
+    // narrowed can land on a neighbour, or above the largest Single.
+    double Number() { return Parsed<double>(); }
+    float SingleNumber() { return Parsed<float>(); }
     bool Bool() {
         std::string w = Word();
         if (SameName(w, "True")) return true;
@@ -115,6 +115,19 @@ public:
     }
 
 private:
+    template <typename T>
+    T Parsed() {
+        const std::string w = Word();
+        const char* b = w.c_str() + (w[0] == '+' ? 1 : 0);
+        const char* end = w.c_str() + w.size();
+        T v{};
+        const auto [p, ec] = std::from_chars(b, end, v);
+        if (ec == std::errc::result_out_of_range) Fail("the number is out of range for its type");
+        if (ec != std::errc() || p != end || std::isnan(v)) Fail("'" + w + "' is not a number");
+        if (std::isinf(v)) Fail("the number is out of range for its type");
+        return v;
+    }
+
     const std::string& s_;
     std::string where_;
     size_t p_ = 0;
@@ -131,11 +144,7 @@ Variant ParseValue(LineReader& r) {
     if (SameName(type, "Boolean")) return Variant::Boolean(r.Bool());
     if (SameName(type, "Integer")) return Variant::Integer(static_cast<int16_t>(Whole(r, -32768, 32767)));
     if (SameName(type, "Long")) return Variant::Long(static_cast<int32_t>(Whole(r, -2147483648.0, 2147483647.0)));
-    if (SameName(type, "Single")) {
-        double v = r.Number();
-        if (std::fabs(v) > 3.4028234663852886e38) r.Fail("the number is out of range for a Single");
-        return Variant::Single(static_cast<float>(v));
-    }
+    if (SameName(type, "Single")) return Variant::Single(r.SingleNumber());
     if (SameName(type, "Double")) return Variant::Double(r.Number());
     if (SameName(type, "String")) return Variant(r.Quoted());
     if (SameName(type, "Font")) {
@@ -166,26 +175,46 @@ PropertyTextFile PropertyTextFile::Parse(const std::string& text, const std::str
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        LineReader r(line, origin + ", line " + std::to_string(lineNo));
-        std::string name = r.Word();
-        Variant value = ParseValue(r);
-        if (!r.AtEnd()) r.Fail("unexpected text after the value");
-        file.WriteProperty(name, value, std::nullopt);
+    bool saved = false, complete = false;
+    try {
+        while (std::getline(in, line)) {
+            ++lineNo;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            // A first line cut short is still ours (a bare "#" or "# " could be anyone's).
+            if (lineNo == 1) saved = line.size() > 2 && std::string_view(kFirstLine).starts_with(line);
+            const size_t first = line.find_first_not_of(" \t");
+            if (first == std::string::npos) continue;
+            complete = saved && line == kLastLine;
+            if (line[first] == '#') continue;
+            LineReader r(line, origin + ", line " + std::to_string(lineNo));
+            std::string name = r.Word();
+            Variant value = ParseValue(r);
+            if (!r.AtEnd()) r.Fail("unexpected text after the value");
+            // Our writer ends every line: a last entry without its newline may have lost digits.
+            if (saved && in.eof()) r.Fail("the line is cut short");
+            file.WriteProperty(name, value, std::nullopt);
+        }
+        if (saved && !complete)
+            Raise(kInvalidFileFormat, kErrorSource,
+                  "Invalid file format: " + origin + ": the file ends before its last line \"" + kLastLine + "\"");
+    } catch (const RuntimeError& e) {
+        file.fault_ = e;
     }
     return file;
 }
 
 PropertyTextFile PropertyTextFile::Load(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status))
+        Raise(kFileNotFound, kErrorSource, "File not found: " + path);
+    // A folder reads as nothing and a device may never end: only files are settings.
+    if (!std::filesystem::is_regular_file(status))
+        Raise(kPathFileAccess, kErrorSource, "Path/File access error: not a file: " + path);
+    if (std::filesystem::file_size(path, ec) > kLargestFile)
+        Raise(kInvalidFileFormat, kErrorSource, "Invalid file format: " + path + " is too large for a settings file");
     std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        bool exists = ::access(path.c_str(), F_OK) == 0;
-        Raise(exists ? kPathFileAccess : kFileNotFound, kErrorSource,
-              std::string(exists ? "Path/File access error" : "File not found") + ": " + path);
-    }
+    if (!f) Raise(kPathFileAccess, kErrorSource, "Path/File access error: " + path);
     std::ostringstream buf;
     buf << f.rdbuf();
     if (f.bad()) Raise(kPathFileAccess, kErrorSource, "Path/File access error: " + path);
@@ -193,35 +222,25 @@ PropertyTextFile PropertyTextFile::Load(const std::string& path) {
 }
 
 std::string PropertyTextFile::Text() const {
-    std::string out = "# DuzezEvivaDiroduv GraphControl settings\n";
+    std::string out = std::string(kFirstLine) + "\n";
     for (const auto& [name, value] : entries_) out += name + " " + ValueText(value) + "\n";
-    return out;
+    return out + kLastLine + "\n";
 }
 
 void PropertyTextFile::Save(const std::string& path) const {
     const std::string text = Text();
-    const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) Raise(kPathFileAccess, kErrorSource, "Path/File access error: cannot write " + path);
-    size_t done = 0;
-    bool ok = true;
-    while (ok && done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        Raise(kPathFileAccess, kErrorSource, "Path/File access error: cannot write " + path);
-    }
+    std::string reason;
+    auto file = ReplacingFile::Open(path, reason);
+    if (file && file->Append(std::vector<uint8_t>(text.begin(), text.end())) && file->Commit(reason)) return;
+    if (file && reason.empty()) reason = file->LastError();
+    Raise(kPathFileAccess, kErrorSource, "Path/File access error: cannot write " + path + (reason.empty() ? "" : ": " + reason));
 }
 
 Variant PropertyTextFile::ReadProperty(const std::string& name, const Variant& defaultValue) {
     for (const auto& [n, v] : entries_)
         if (SameName(n, name)) return v;
+    // The name may have been in the part of the file that could not be read.
+    if (fault_) throw *fault_;
     return defaultValue;
 }
 

@@ -11,7 +11,7 @@
 
 #include "DuzezEvivaDiroduv/platform/DeviceContextBase.h"
 #include "DuzezEvivaDiroduv/platform/Metafile.h"
-#include "platform/emf/ReplacingFile.h"
+#include "platform/common/ReplacingFile.h"
 
 namespace DuzezEvivaDiroduv::platform::emf {
 

@@ -97,6 +97,30 @@ inline LineWalk PlanLineWalk(platform::DevicePoint from, platform::DevicePoint t
     return w;
 }
 
+// The walk of a line whose ends both lie on the surface, so that every step
+// does: the plan above without its clipping arithmetic, for the short lines
+// a chart is made of.
+inline LineWalk PlanWalkOnSurface(platform::DevicePoint from, platform::DevicePoint to, int32_t width,
+                                  int32_t height) {
+    LineWalk w;
+    const int32_t dx = to.x - from.x, dy = to.y - from.y;  // ends on a surface: no overflow
+    const int32_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    w.xMajor = adx >= ady;
+    const int32_t steps = w.xMajor ? adx : ady;
+    if (steps == 0) return w;
+    w.count = steps;
+    w.major = w.xMajor ? from.x : from.y;
+    w.majorDir = (w.xMajor ? dx : dy) < 0 ? -1 : 1;
+    w.minor = w.xMajor ? from.y : from.x;
+    w.minorDir = (w.xMajor ? dy : dx) < 0 ? -1 : 1;
+    w.minorSize = w.xMajor ? height : width;
+    w.errorStep = 2 * int64_t{w.xMajor ? ady : adx};
+    w.errorLimit = 2 * int64_t{steps};
+    w.error = steps - 1;
+    w.inside = true;
+    return w;
+}
+
 // Calls plot(x, y) for every pixel of the walk that lies on the surface, in order.
 template <typename Plot>
 void ForEachPixel(LineWalk w, Plot&& plot) {

@@ -412,9 +412,16 @@ std::optional<std::string> QtControlSite::GetSaveFileName(const platform::SaveFi
         chosen = responder_->AnswerSaveDialog(r);
     } else {
         const QString dir = QString::fromStdString(r.initialDir.empty() ? "." : r.initialDir);
-        const QString path = QFileDialog::getSaveFileName(surface_, QString::fromStdString(r.title),
-                                                          dir, QtFilter(r.filter));
-        if (!path.isEmpty()) chosen = path.toStdString();
+        QFileDialog dialog(surface_, QString::fromStdString(r.title), dir, QtFilter(r.filter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        // The dialog itself completes a typed name, so what it shows and
+        // checks is the name that will be written; like the platform's save
+        // dialog asked for here, it does not question replacing a file.
+        dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().front().toStdString();
     }
     if (!chosen || chosen->empty()) return std::nullopt;
     // As the platform's dialog does: a name typed without an extension gets the default one.

@@ -106,6 +106,18 @@ void WriteInside(const LineWalk& w, uint32_t* base, ptrdiff_t rowWords, Op op) {
     }
 }
 
+// Calls write(op) with the pixel operation of a one-pixel pen in the raster
+// operation: copy, or not-XOR (the only two written directly).
+template <typename Write>
+void WithPixelOp(int32_t rop2, uint32_t colour, Write&& write) {
+    if (rop2 == platform::Rop::CopyPen) write([colour](uint32_t& p) { p = colour; });
+    else write([colour](uint32_t& p) { p = ~(colour ^ p); });
+}
+
+bool OnSurface(DevicePoint p, int32_t width, int32_t height) {
+    return p.x >= 0 && p.x < width && p.y >= 0 && p.y < height;
+}
+
 int32_t Millimetres(int32_t pixels, int32_t logPixels) {
     return logPixels > 0 ? static_cast<int32_t>(std::lround(pixels * 25.4 / logPixels)) : 0;
 }
@@ -237,9 +249,16 @@ inline void QtPainterDeviceContext::StrokeDirect(const Surface& s, std::span<con
     for (size_t i = 0; i < segments; ++i) {
         const DevicePoint& to = i + 1 < pts.size() ? pts[i + 1] : pts[0];
         const LineWalk walk = PlanLineWalk(pts[i], to, s.width, s.height, pen.style);
-        if (rop2_ == platform::Rop::CopyPen) draw(walk, [colour](uint32_t& p) { p = colour; });
-        else draw(walk, [colour](uint32_t& p) { p = ~(colour ^ p); });
+        WithPixelOp(rop2_, colour, [&](auto op) { draw(walk, op); });
     }
+}
+
+inline const QtPainterDeviceContext::Surface* QtPainterDeviceContext::ThinSolidSurface() {
+    const platform::LogPen& pen = SelectedPen();
+    if (pen.widthX > 1 || pen.style == kPenNull || detail::Dashed(pen.style)) return nullptr;
+    if (rop2_ != platform::Rop::CopyPen && rop2_ != platform::Rop::NotXorPen) return nullptr;
+    const Surface* s = DirectSurface();
+    return s && (rop2_ == platform::Rop::CopyPen || s->wordRasterOps) ? s : nullptr;
 }
 
 void QtPainterDeviceContext::StrokePath(std::span<const DevicePoint> pts, bool closed) {
@@ -291,9 +310,22 @@ int32_t QtPainterDeviceContext::GetDeviceCaps(int32_t index) {
 }
 
 bool QtPainterDeviceContext::LineTo(int32_t x, int32_t y) {
-    DevicePoint from = ToDevice(current_);
+    const DevicePoint from = current_;
     current_ = {x, y};
-    const DevicePoint ends[] = {from, ToDevice(current_)};
+    // A chart is mostly lines of a few pixels that lie on the surface, drawn
+    // with a one-pixel pen: those go straight into the pixels, past the
+    // general stroke and its clipping.
+    if (mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic) {
+        const Surface* s = ThinSolidSurface();
+        if (s && OnSurface(from, s->width, s->height) && OnSurface(current_, s->width, s->height)) {
+            const LineWalk walk = PlanWalkOnSurface(from, current_, s->width, s->height);
+            auto* base = reinterpret_cast<uint32_t*>(s->bits);
+            const ptrdiff_t rowWords = s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t));
+            WithPixelOp(rop2_, PixelWord(SelectedPen().colour), [&](auto op) { WriteInside(walk, base, rowWords, op); });
+            return true;
+        }
+    }
+    const DevicePoint ends[] = {ToDevice(from), ToDevice(current_)};
     return Stroke(ends, false);
 }
 

@@ -64,6 +64,9 @@ private:
     // The target's pixels when they can take direct writes, else nullptr.
     const Surface* DirectSurface();
     const Surface* AcquireSurface();
+    // The pixels for a one-pixel solid line in the current raster operation,
+    // when it can be written into them directly; else nullptr.
+    const Surface* ThinSolidSurface();
     // False when there is nothing to draw on.
     bool Stroke(std::span<const platform::DevicePoint> devicePoints, bool closed);
     void StrokeDirect(const Surface& s, std::span<const platform::DevicePoint> devicePoints, bool closed);

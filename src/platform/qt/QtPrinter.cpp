@@ -29,7 +29,9 @@ std::unique_ptr<QPrinter> QtPrinter::Configure(std::string& error) const {
             return nullptr;
         }
         const QFileInfo dir(QFileInfo(QString::fromStdString(pdf_->path)).absolutePath());
-        if (pdf_->path.empty() || !dir.isDir() || !dir.isWritable()) {
+        const QFileInfo file(QString::fromStdString(pdf_->path));
+        if (pdf_->path.empty() || !dir.isDir() || !dir.isWritable() ||
+            (file.exists() && (file.isDir() || !file.isWritable()))) {
             error = "The PDF file " + pdf_->path + " cannot be written";
             return nullptr;
         }

@@ -1,4 +1,4 @@
-#include "platform/emf/ReplacingFile.h"
+#include "platform/common/ReplacingFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,8 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
-namespace DuzezEvivaDiroduv::platform::emf {
+namespace DuzezEvivaDiroduv::platform {
 
 namespace {
 
@@ -35,17 +36,32 @@ mode_t NewFileMode() {
 
 }  // namespace
 
-std::unique_ptr<ReplacingFile> ReplacingFile::Open(const std::string& target, std::string& error) {
-    const std::string name = NameOf(target);
-    if (name.empty() || name == "." || name == "..") {
+std::unique_ptr<ReplacingFile> ReplacingFile::Open(const std::string& path, std::string& error) {
+    if (NameOf(path).empty() || NameOf(path) == "." || NameOf(path) == "..") {
         error = "Bad file name";
         return nullptr;
     }
+    // Renaming over a link would replace the link; the file it names is meant.
+    std::string target = path;
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) {
+        const auto resolved = std::filesystem::weakly_canonical(path, ec);
+        if (ec) {
+            error = "The link cannot be followed: " + path;
+            return nullptr;
+        }
+        target = resolved.string();
+    }
+    const std::string name = NameOf(target);
     struct stat st {};
     mode_t mode = NewFileMode();
     if (stat(target.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) {
             error = "Path is a folder: " + target;
+            return nullptr;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            error = "Not a regular file: " + target;
             return nullptr;
         }
         if (access(target.c_str(), W_OK) != 0) {
@@ -129,4 +145,4 @@ void ReplacingFile::Abandon() {
     failed_ = true;
 }
 
-}  // namespace DuzezEvivaDiroduv::platform::emf
+}  // namespace DuzezEvivaDiroduv::platform

@@ -1,6 +1,9 @@
 // A file written under a temporary name in the target's folder and moved
 // over the target only when it is complete, so that the target path never
 // holds a partial file: either the old content stays or the new one is whole.
+// Used for every file the control saves (metafiles, settings). A symbolic
+// link at the target keeps pointing where it did (the file it names is
+// replaced); a target that is no regular file (a folder, a device) is refused.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace DuzezEvivaDiroduv::platform::emf {
+namespace DuzezEvivaDiroduv::platform {
 
 class ReplacingFile {
 public:
@@ -40,4 +43,4 @@ private:
     std::string error_;
 };
 
-}  // namespace DuzezEvivaDiroduv::platform::emf
+}  // namespace DuzezEvivaDiroduv::platform

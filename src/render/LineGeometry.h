@@ -1,0 +1,42 @@
+// The arithmetic every drawn line goes through: the region code of a point
+// against a rectangle and the mapping of drawing units to device
+// coordinates. Inline, so that the line procedure, called once per segment
+// of a series, does not pay a call for each end; the control's OutCode and
+// MapPoint are these same functions.
+#pragma once
+
+#include <cstdint>
+
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+
+namespace DuzezEvivaDiroduv::render {
+
+inline constexpr int32_t kOutLeft = 1, kOutRight = 2, kOutTop = 4, kOutBottom = 8;
+
+// rect: left, right, top, bottom (indices 1 to 4); a point on an edge is inside.
+inline int32_t RegionCode(float x, float y, const Quad& rect) {
+    int32_t code = 0;
+    if (x < rect[1]) code = kOutLeft;
+    else if (x > rect[2]) code = kOutRight;
+    if (y < rect[3]) code += kOutTop;
+    else if (y > rect[4]) code += kOutBottom;
+    return code;
+}
+
+// Halves to even; a coordinate no device can hold raises the overflow error.
+inline platform::DevicePoint MapToDevice(const DeviceMapping& dev, double x, double y) {
+    const double scale = dev.DeviceScale;
+    double X, Y;
+    if (dev.DeviceLandscape) {
+        // A quarter turn: the drawing's y axis runs along the device's x axis.
+        X = (static_cast<double>(dev.LandscapeSpan) - y) * scale + dev.DeviceXOffset;
+        Y = x * scale + dev.DeviceYOffset;
+    } else {
+        X = x * scale + dev.DeviceXOffset;
+        Y = y * scale + dev.DeviceYOffset;
+    }
+    return platform::DevicePoint{ToLong(X), ToLong(Y)};
+}
+
+}  // namespace DuzezEvivaDiroduv::render

@@ -1,0 +1,138 @@
+// Without a script the prompts of printing and export are real modal Qt
+// windows: a user (here a timer that looks at the active modal window)
+// reads them and answers them, and the chart goes where the answers say.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <unistd.h>
+
+#include "support/CommandOutput.h"
+#include "support/ControlFixture.h"
+
+namespace DuzezEvivaDiroduv {
+namespace {
+
+using platform::MenuId;
+
+// Answers whatever modal window comes up next with the next of its answers,
+// and notes what each window showed.
+class UserAtTheScreen {
+public:
+    using Answer = std::function<void(QWidget*)>;
+
+    UserAtTheScreen() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+        timer_.start(10);
+    }
+    void Then(Answer a) { answers_.push_back(std::move(a)); }
+    std::vector<std::string> seen;  // "YesNo: text", "OK: text", "dialog: title"
+
+private:
+    void Look() {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w->property("answered").toBool()) return;
+        w->setProperty("answered", true);
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            const bool yesNo = box->standardButtons() == (QMessageBox::Yes | QMessageBox::No);
+            seen.push_back((yesNo ? "YesNo: " : "OK: ") + box->text().toStdString());
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+            seen.push_back("dialog: " + dialog->windowTitle().toStdString());
+        }
+        if (answers_.empty()) {  // a window nobody expected: dismissed, so the test fails instead of waiting
+            seen.push_back("unexpected: " + w->windowTitle().toStdString());
+            QMetaObject::invokeMethod(w, "reject");
+            return;
+        }
+        Answer a = std::move(answers_.front());
+        answers_.pop_front();
+        a(w);
+    }
+
+    QTimer timer_;
+    std::deque<Answer> answers_;
+};
+
+UserAtTheScreen::Answer Press(QMessageBox::StandardButton button) {
+    return [button](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) box->button(button)->click();
+    };
+}
+
+class WindowPrompts : public ControlFixture {
+protected:
+    void SetUp() override {
+        ControlFixture::SetUp();
+        site.setPromptResponder(nullptr);
+        dir = std::filesystem::temp_directory_path() / ("ded-prompts-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        startDir = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+        control->Title("Window Chart");
+        const double rows[2][4] = {{0, 1, 2, 3}, {0, 4, 6, 5}};
+        VariantArray a = VariantArray::Dim2(0, 1, 0, 3);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c) a.at(r, c) = Variant(rows[r][c]);
+        control->RegisterData(a);
+        control->Refresh();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(startDir);
+        ControlFixture::TearDown();
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::path dir, startDir;
+};
+
+TEST_F(WindowPrompts, PrintingAsksAboutLandscapeAndSaysWhenItIsDone) {
+    const std::string pdf = (dir / "window.pdf").string();
+    site.setPrinterPdf(pdf, 11906, 16838, 300);
+    UserAtTheScreen user;
+    user.Then(Press(QMessageBox::Yes));
+    std::string infoWhenTold;
+    user.Then([&](QWidget* w) {
+        // The page has been sent by the time the user is told.
+        infoWhenTold = testsupport::CommandOutput("pdfinfo " + testsupport::ShellQuoted(pdf));
+        Press(QMessageBox::Ok)(w);
+    });
+    site.userChooseMenu(MenuId::mnuPrint);
+    EXPECT_NE(infoWhenTold.find("Pages:           1\n"), std::string::npos) << infoWhenTold;
+
+    EXPECT_EQ(user.seen, (std::vector<std::string>{"YesNo: Print in Landscape Mode?", "OK: Printing Finished"}));
+    const std::string text = testsupport::CommandOutput("pdftotext " + testsupport::ShellQuoted(pdf) + " -");
+    EXPECT_NE(text.find("Window Chart"), std::string::npos) << text;
+    EXPECT_FALSE(control->dev.DeviceLandscape);
+}
+
+TEST_F(WindowPrompts, ExportAsksForTheFileInASaveDialog) {
+    std::vector<std::string> filters;
+    std::string shownDir;
+    UserAtTheScreen user;
+    user.Then([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        for (const QString& f : dialog->nameFilters()) filters.push_back(f.toStdString());
+        shownDir = dialog->directory().absolutePath().toStdString();
+        EXPECT_EQ(dialog->defaultSuffix().toStdString(), "emf");
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->selectFile((dir / "typed").c_str());  // the user types a name without an extension
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    user.Then(Press(QMessageBox::Ok));
+    site.userChooseMenu(MenuId::mnuEMF);
+
+    EXPECT_EQ(user.seen,
+              (std::vector<std::string>{"dialog: Enter name of EMF export file", "OK: EMF Export complete"}));
+    EXPECT_EQ(filters, (std::vector<std::string>{"EMF files (*.emf)", "All files (*.*)"}));
+    EXPECT_EQ(shownDir, std::filesystem::canonical(dir).string()) << "the current folder is offered first";
+    EXPECT_TRUE(std::filesystem::exists(dir / "typed.emf"));
+}
+
+}  // namespace
+}  // namespace DuzezEvivaDiroduv
