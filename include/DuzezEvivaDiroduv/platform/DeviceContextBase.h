@@ -58,6 +58,7 @@ private:
     // caller's to set. Freed slots are reused in place, so a drawing call
     // that makes and deletes a pen moves no whole objects.
     GdiHandle NewSlot(GdiKind kind);
+    GdiHandle AppendSlot();
 
     std::vector<GdiObject> objects_;  // index = handle; 1, 2, 3: stock pen, font, white brush
     std::vector<GdiHandle> free_;

@@ -35,24 +35,35 @@ DeviceContextBase::DeviceContextBase() {
     objects_[kStockBrush].brushColour = kWhite;
 }
 
-GdiHandle DeviceContextBase::NewSlot(GdiKind kind) {
+inline GdiHandle DeviceContextBase::NewSlot(GdiKind kind) {
     GdiHandle h;
-    if (!free_.empty()) {
+    if (!free_.empty()) [[likely]] {
         h = free_.back();
         free_.pop_back();
     } else {
-        objects_.emplace_back();
-        h = static_cast<GdiHandle>(objects_.size() - 1);
+        h = AppendSlot();
     }
     objects_[h].kind = kind;
     return h;
+}
+
+GdiHandle DeviceContextBase::AppendSlot() {
+    objects_.emplace_back();
+    return static_cast<GdiHandle>(objects_.size() - 1);
 }
 
 const GdiObject* DeviceContextBase::Object(GdiHandle h) const { return Lookup(objects_, h); }
 
 GdiHandle DeviceContextBase::CreatePenIndirect(const LogPen& pen) {
     const GdiHandle h = NewSlot(GdiKind::Pen);
-    objects_[h].pen = pen;
+    // Field by field: a caller has usually just set one field of its pen
+    // description, and reading all four as one wide value would wait for
+    // that store to settle.
+    LogPen& stored = objects_[h].pen;
+    stored.style = pen.style;
+    stored.widthX = pen.widthX;
+    stored.widthY = pen.widthY;
+    stored.colour = pen.colour;
     return h;
 }
 
