@@ -10,10 +10,8 @@
 #include <random>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "ControlOnRaster.h"
 #include "QtApplication.h"
-#include "QtControlSite.h"
-#include "QtPainterDeviceContext.h"
 
 using namespace DuzezEvivaDiroduv;
 
@@ -54,8 +52,6 @@ const std::vector<Line>& Lines() {
     return lines;
 }
 
-QColor Colour(int32_t packed) { return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF); }
-
 void QPainterPenPerLine(benchmark::State& state) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -63,7 +59,7 @@ void QPainterPenPerLine(benchmark::State& state) {
     for (auto _ : state) {
         QPainter p(&image);
         for (const Line& l : lines) {
-            p.setPen(QPen(Colour(l.colour), 0));
+            p.setPen(QPen(bench::PackedColour(l.colour), 0));
             p.drawLine(QLineF(l.x1, l.y1, l.x2, l.y2));
         }
         p.end();
@@ -88,27 +84,13 @@ void QPainterOnePen(benchmark::State& state) {
 
 void DeviceLine(benchmark::State& state) {
     qt::EnsureApplication();
-    qt::QtControlSite site;
-    GraphControl control(site);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    qt::QtPainterDeviceContext dc(&image);
-    const platform::DcHandle h = platform::DeviceContextRegistry::RegisterHost(&dc);
-    control.SetDrawDC(h);
-    control.stream.StreamRecording = false;
-    control.dev.DeviceScale = 1;
-    control.dev.DeviceXOffset = control.dev.DeviceYOffset = 0;
-    control.dev.DeviceLandscape = false;
-    control.dev.ClipRect = Quad{0, 0, kWidth - 1, 0, kHeight - 1};
-    control.dev.DefaultPenWidth = 1;
-    control.dev.PenSpec = platform::LogPen{0, 1, 0, 0};
+    bench::ControlOnRaster raster(kWidth, kHeight);
     const auto& lines = Lines();
     for (auto _ : state) {
-        for (const Line& l : lines) control.DeviceLine(l.x1, l.y1, l.x2, l.y2, l.colour, 1);
-        dc.Finish();
-        benchmark::DoNotOptimize(image.constBits());
+        for (const Line& l : lines) raster.control.DeviceLine(l.x1, l.y1, l.x2, l.y2, l.colour, 1);
+        raster.dc.Finish();
+        benchmark::DoNotOptimize(raster.image.constBits());
     }
-    platform::DeviceContextRegistry::Unregister(h);
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 

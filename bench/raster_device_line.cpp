@@ -9,10 +9,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "ControlOnRaster.h"
 #include "QtApplication.h"
-#include "QtControlSite.h"
-#include "QtPainterDeviceContext.h"
 
 using namespace DuzezEvivaDiroduv;
 
@@ -46,8 +44,6 @@ const std::vector<Segment>& Segments() {
     return segments;
 }
 
-QColor Colour(int32_t packed) { return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF); }
-
 void QPainterPenPerSegment(benchmark::State& state) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -55,7 +51,7 @@ void QPainterPenPerSegment(benchmark::State& state) {
     for (auto _ : state) {
         QPainter p(&image);
         for (const Segment& s : segments) {
-            p.setPen(QPen(Colour(s.colour), 0));
+            p.setPen(QPen(bench::PackedColour(s.colour), 0));
             p.drawLine(s.x1, s.y1, s.x2, s.y2);
         }
         p.end();
@@ -65,29 +61,15 @@ void QPainterPenPerSegment(benchmark::State& state) {
 }
 
 void DeviceLineOnePixel(benchmark::State& state) {
-    qt::QtControlSite site;
-    GraphControl control(site);
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    qt::QtPainterDeviceContext dc(&image);
-    const platform::DcHandle h = platform::DeviceContextRegistry::RegisterHost(&dc);
-    control.SetDrawDC(h);
-    control.stream.StreamRecording = false;
-    control.dev.DeviceScale = 1;
-    control.dev.DeviceXOffset = control.dev.DeviceYOffset = 0;
-    control.dev.DeviceLandscape = false;
-    control.dev.ClipRect = Quad{0, 0, kWidth - 1, 0, kHeight - 1};
-    control.dev.DefaultPenWidth = 1;
-    control.dev.PenSpec = platform::LogPen{0, 1, 0, 0};
+    bench::ControlOnRaster raster(kWidth, kHeight);
     const auto& segments = Segments();
     for (auto _ : state) {
         for (const Segment& s : segments)
-            control.DeviceLine(static_cast<float>(s.x1), static_cast<float>(s.y1), static_cast<float>(s.x2),
-                               static_cast<float>(s.y2), s.colour, 1);
-        dc.Finish();
-        benchmark::DoNotOptimize(image.constBits());
+            raster.control.DeviceLine(static_cast<float>(s.x1), static_cast<float>(s.y1), static_cast<float>(s.x2),
+                                      static_cast<float>(s.y2), s.colour, 1);
+        raster.dc.Finish();
+        benchmark::DoNotOptimize(raster.image.constBits());
     }
-    platform::DeviceContextRegistry::Unregister(h);
     state.SetItemsProcessed(state.iterations() * kSegments);
 }
 

@@ -1,7 +1,6 @@
 // A straight line in drawing units: clipped to the clipping rectangle, then
 // recorded into the graphics stream or drawn with a pen made for the call.
 #include "DuzezEvivaDiroduv/GraphControl.h"
-#include "render/GdiSelection.h"
 #include "render/LineGeometry.h"
 #include "render/PenWidthOverride.h"
 
@@ -29,9 +28,9 @@ void GraphControl::DeviceLine(float x1, float y1, float x2, float y2, int32_t Li
 
     dev.PenSpec.colour = LineColour;
     render::PenWidthOverride width(dev.PenSpec, LineWidth, dev.DefaultPenWidth);
-    render::GdiSelection pen(dc, dc.CreatePenIndirect(dev.PenSpec));
-    dc.MoveToEx(from.x, from.y);
-    dc.LineTo(to.x, to.y);
+    // Create, select, move, draw, select back, delete: one call, so that a
+    // device may take the whole sequence at once.
+    dc.LineWithOwnPen(dev.PenSpec, from, to);
 }
 
 }  // namespace DuzezEvivaDiroduv

@@ -8,14 +8,13 @@
 #include <filesystem>
 
 #include "QtClipboard.h"
-#include "support/CommandOutput.h"
+#include "support/ChildProcess.h"
 #include "SiteFixture.h"
 
 namespace DuzezEvivaDiroduv {
 namespace {
 
 using testsupport::CommandOutput;
-using testsupport::ShellQuoted;
 
 class PrinterTest : public SiteFixture {
 protected:
@@ -69,10 +68,10 @@ TEST_F(PrinterTest, ALinePrintedToPdfIsOnePageOfThePageSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         const std::string pdf = PrintLine(c.w, c.h, c.dpi);
-        const std::string info = CommandOutput("pdfinfo " + ShellQuoted(pdf));
+        const std::string info = CommandOutput({"pdfinfo", pdf});
         EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
         EXPECT_NE(info.find(c.size), std::string::npos) << info;
-        EXPECT_NE(CommandOutput("pdftotext " + ShellQuoted(pdf) + " -").find("Printed title"), std::string::npos);
+        EXPECT_NE(CommandOutput({"pdftotext", pdf, "-"}).find("Printed title"), std::string::npos);
     }
 }
 

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "support/CommandOutput.h"
+#include "support/ChildProcess.h"
 #include "support/ControlFixture.h"
 
 namespace DuzezEvivaDiroduv {
@@ -21,7 +21,6 @@ using platform::MenuId;
 using platform::MsgBoxResult;
 using platform::PictureId;
 using testsupport::CommandOutput;
-using testsupport::ShellQuoted;
 
 // One group: X 1..4 and one series.
 VariantArray ChartData() {
@@ -83,9 +82,9 @@ TEST_F(PrintAndCopyTest, PrintsOnePageInEitherOrientation) {
 
         EXPECT_EQ(prompts.msgboxTexts,
                   (std::vector<std::string>{"Print in Landscape Mode?", "Printing Finished"}));
-        const std::string info = CommandOutput("pdfinfo " + ShellQuoted(pdf));
+        const std::string info = CommandOutput({"pdfinfo", pdf});
         EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
-        const std::string text = CommandOutput("pdftotext " + ShellQuoted(pdf) + " -");
+        const std::string text = CommandOutput({"pdftotext", pdf, "-"});
         EXPECT_NE(text.find("Printed Chart"), std::string::npos) << text;
         EXPECT_NE(text.find("40"), std::string::npos) << text;  // a Y tick label
         ExpectScreenMappingRestored();
@@ -110,8 +109,7 @@ TEST_F(PrintAndCopyTest, ThePrintedChartIsFittedToThePage) {
         prompts.msgboxAnswers = {c.landscapeAnswer};
         site.userChooseMenu(MenuId::mnuPrint);
         const std::string png = (dir / "page").string();
-        ASSERT_EQ(std::system(("pdftoppm -r 30 -png -singlefile " + ShellQuoted(pdf) + " " + ShellQuoted(png)).c_str()),
-                  0);
+        ASSERT_EQ(testsupport::RunCommand({"pdftoppm", "-r", "30", "-png", "-singlefile", pdf, png}), 0);
         const QImage page(QString::fromStdString(png + ".png"));
         ASSERT_FALSE(page.isNull());
         int left = page.width(), right = -1, top = page.height(), bottom = -1;
@@ -176,7 +174,7 @@ TEST_F(PrintAndCopyTest, LandscapeTurnsTheChartAQuarter) {
         site.setPrinterPdf(pdf, 11906, 16838, 600);
         prompts.msgboxAnswers = {answer};
         site.userChooseMenu(MenuId::mnuPrint);
-        boxes.push_back(CommandOutput("pdftotext -bbox " + ShellQuoted(pdf) + " -"));
+        boxes.push_back(CommandOutput({"pdftotext", "-bbox", pdf, "-"}));
     }
     const auto titleAspect = [](const std::string& html) {
         const size_t at = html.find(">Printed<");

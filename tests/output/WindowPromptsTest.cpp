@@ -13,7 +13,7 @@
 #include <functional>
 #include <unistd.h>
 
-#include "support/CommandOutput.h"
+#include "support/ChildProcess.h"
 #include "support/ControlFixture.h"
 
 namespace DuzezEvivaDiroduv {
@@ -98,14 +98,14 @@ TEST_F(WindowPrompts, PrintingAsksAboutLandscapeAndSaysWhenItIsDone) {
     std::string infoWhenTold;
     user.Then([&](QWidget* w) {
         // The page has been sent by the time the user is told.
-        infoWhenTold = testsupport::CommandOutput("pdfinfo " + testsupport::ShellQuoted(pdf));
+        infoWhenTold = testsupport::CommandOutput({"pdfinfo", pdf});
         Press(QMessageBox::Ok)(w);
     });
     site.userChooseMenu(MenuId::mnuPrint);
     EXPECT_NE(infoWhenTold.find("Pages:           1\n"), std::string::npos) << infoWhenTold;
 
     EXPECT_EQ(user.seen, (std::vector<std::string>{"YesNo: Print in Landscape Mode?", "OK: Printing Finished"}));
-    const std::string text = testsupport::CommandOutput("pdftotext " + testsupport::ShellQuoted(pdf) + " -");
+    const std::string text = testsupport::CommandOutput({"pdftotext", pdf, "-"});
     EXPECT_NE(text.find("Window Chart"), std::string::npos) << text;
     EXPECT_FALSE(control->dev.DeviceLandscape);
 }

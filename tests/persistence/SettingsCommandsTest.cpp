@@ -12,7 +12,6 @@
 
 #include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
 #include "support/ChildProcess.h"
-#include "support/CommandOutput.h"
 
 namespace {
 
@@ -156,7 +155,7 @@ TEST_F(SettingsCommands, RenderAppliesTheSettingsBeforeItsOptions) {
                                       &output, {}, true),
               0)
         << output;
-    const std::string text = testsupport::CommandOutput("pdftotext " + testsupport::ShellQuoted(pdf) + " -");
+    const std::string text = testsupport::CommandOutput({"pdftotext", pdf, "-"});
     EXPECT_NE(text.find("Saved Settings"), std::string::npos) << text;
     EXPECT_NE(text.find("Option Label"), std::string::npos) << text;
 

@@ -155,6 +155,22 @@ int RunCommand(const std::vector<std::string>& argv, std::string* output,
     return p.Wait(std::chrono::seconds(10));
 }
 
+std::string CommandOutput(const std::vector<std::string>& argv) {
+    std::string output;
+    try {
+        RunCommand(argv, &output, {}, true);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return output;
+}
+
+std::string ShellQuoted(const std::string& arg) {
+    std::string q = "'";
+    for (char c : arg) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
 VirtualDisplay::VirtualDisplay(int width, int height) {
     // The server picks a free display itself and writes its number once it
     // accepts clients, so tests running side by side never share or race

@@ -48,6 +48,14 @@ private:
 int RunCommand(const std::vector<std::string>& argv, std::string* output = nullptr,
                const std::map<std::string, std::string>& env = {}, bool mergeErrors = false);
 
+// What a command writes to its standard output and error together, for the
+// independent readers (pdfinfo, pdftotext, ...) the tests check files with;
+// a command that cannot be started gives the reason instead.
+std::string CommandOutput(const std::vector<std::string>& argv);
+
+// The argument quoted for `sh -c`, for the tests that need the shell's redirections.
+std::string ShellQuoted(const std::string& arg);
+
 // An X server of its own for a test (Xvfb on a free display, no TCP), ended with the object.
 class VirtualDisplay {
 public:

@@ -99,6 +99,13 @@ public:
 
     // The raster operation of lines and outlines (Rop::CopyPen, Rop::NotXorPen).
     virtual int32_t SetROP2(int32_t mode) = 0;
+
+    // A line drawn with a pen made for it alone: CreatePenIndirect, select it,
+    // MoveToEx `from`, LineTo `to`, select the displaced pen back and delete
+    // the pen, which is what this does. A device may do it all in one go as
+    // long as the outcome is the same: the pixels, the current position, the
+    // selection and the object table, down to the handle the next object gets.
+    virtual void LineWithOwnPen(const LogPen& pen, DevicePoint from, DevicePoint to);
 };
 
 // Handles for device contexts, so that a context can travel as a Long.

@@ -45,6 +45,25 @@ protected:
     virtual void OnPenSelected() {}
     virtual void OnFontSelected() {}
 
+    // For a device's own LineWithOwnPen: the object-table side of
+    // CreatePenIndirect with SelectObject, and of selecting the displaced pen
+    // back with DeleteObject, without the calls. Only for a device that
+    // overrides none of those operations.
+    GdiHandle SelectOwnPen(const LogPen& pen) {
+        const GdiHandle h = NewSlot(GdiKind::Pen);
+        StorePen(h, pen);
+        const GdiHandle displaced = selectedPen_;
+        selectedPen_ = h;
+        OnPenSelected();
+        return displaced;
+    }
+    void DropOwnPen(GdiHandle displaced) {
+        const GdiHandle own = selectedPen_;
+        selectedPen_ = displaced;
+        OnPenSelected();
+        FreeSlot(own);
+    }
+
     DevicePoint current_;  // the current position of MoveToEx / LineTo
     uint32_t textAlign_ = 0;
     int32_t bkMode_ = kOpaque;
@@ -57,8 +76,35 @@ private:
     // A slot for a new object of that kind; its fields for the kind are the
     // caller's to set. Freed slots are reused in place, so a drawing call
     // that makes and deletes a pen moves no whole objects.
-    GdiHandle NewSlot(GdiKind kind);
+    GdiHandle NewSlot(GdiKind kind) {
+        GdiHandle h;
+        if (!free_.empty()) [[likely]] {
+            h = free_.back();
+            free_.pop_back();
+        } else {
+            h = AppendSlot();
+        }
+        objects_[static_cast<size_t>(h)].kind = kind;
+        return h;
+    }
     GdiHandle AppendSlot();
+    // Field by field: a caller has usually just set one field of its pen
+    // description, and reading all four as one wide value would wait for
+    // that store to settle.
+    void StorePen(GdiHandle h, const LogPen& pen) {
+        LogPen& stored = objects_[static_cast<size_t>(h)].pen;
+        stored.style = pen.style;
+        stored.widthX = pen.widthX;
+        stored.widthY = pen.widthY;
+        stored.colour = pen.colour;
+    }
+    // Only the kind says what a slot holds; a region's points are let go.
+    void FreeSlot(GdiHandle h) {
+        GdiObject& freed = objects_[static_cast<size_t>(h)];
+        freed.kind = GdiKind::None;
+        if (freed.regionPoints.capacity() != 0) std::vector<DevicePoint>().swap(freed.regionPoints);
+        free_.push_back(h);
+    }
 
     std::vector<GdiObject> objects_;  // index = handle; 1, 2, 3: stock pen, font, white brush
     std::vector<GdiHandle> free_;

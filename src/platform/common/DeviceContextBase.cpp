@@ -35,18 +35,6 @@ DeviceContextBase::DeviceContextBase() {
     objects_[kStockBrush].brushColour = kWhite;
 }
 
-inline GdiHandle DeviceContextBase::NewSlot(GdiKind kind) {
-    GdiHandle h;
-    if (!free_.empty()) [[likely]] {
-        h = free_.back();
-        free_.pop_back();
-    } else {
-        h = AppendSlot();
-    }
-    objects_[h].kind = kind;
-    return h;
-}
-
 GdiHandle DeviceContextBase::AppendSlot() {
     objects_.emplace_back();
     return static_cast<GdiHandle>(objects_.size() - 1);
@@ -56,14 +44,7 @@ const GdiObject* DeviceContextBase::Object(GdiHandle h) const { return Lookup(ob
 
 GdiHandle DeviceContextBase::CreatePenIndirect(const LogPen& pen) {
     const GdiHandle h = NewSlot(GdiKind::Pen);
-    // Field by field: a caller has usually just set one field of its pen
-    // description, and reading all four as one wide value would wait for
-    // that store to settle.
-    LogPen& stored = objects_[h].pen;
-    stored.style = pen.style;
-    stored.widthX = pen.widthX;
-    stored.widthY = pen.widthY;
-    stored.colour = pen.colour;
+    StorePen(h, pen);
     return h;
 }
 
@@ -127,11 +108,7 @@ bool DeviceContextBase::DeleteObject(GdiHandle object) {
     // A selected object stays until it is displaced, so the device never
     // draws with a freed slot.
     if (object == selectedPen_ || object == selectedFont_ || object == selectedBrush_) return false;
-    // Only the kind says what a slot holds; a region's points are let go.
-    GdiObject& freed = objects_[object];
-    freed.kind = GdiKind::None;
-    if (freed.regionPoints.capacity() != 0) std::vector<DevicePoint>().swap(freed.regionPoints);
-    free_.push_back(object);
+    FreeSlot(object);
     return true;
 }
 

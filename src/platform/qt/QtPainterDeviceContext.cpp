@@ -88,10 +88,22 @@ uint32_t PixelWord(int32_t colour) {
     return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
 }
 
+// The two raster operations written directly, as one formula so that one
+// loop serves both: copy is (p & 0) ^ colour, and not-XOR, ~(colour ^ p),
+// is (p & ~0) ^ ~colour.
+struct PixelOp {
+    uint32_t keep;
+    uint32_t flip;
+    void operator()(uint32_t& p) const { p = (p & keep) ^ flip; }
+};
+
+PixelOp PixelOpFor(int32_t rop2, uint32_t colour) {
+    return rop2 == platform::Rop::CopyPen ? PixelOp{0, colour} : PixelOp{~0u, ~colour};
+}
+
 // Applies `op` to each pixel word of a walk that stays on the surface,
 // stepping from word to word: the common case of a chart's short segments.
-template <typename Op>
-void WriteInside(const LineWalk& w, uint32_t* base, ptrdiff_t rowWords, Op op) {
+inline void WriteInside(const LineWalk& w, uint32_t* base, ptrdiff_t rowWords, PixelOp op) {
     const ptrdiff_t majorStep = w.xMajor ? w.majorDir : w.majorDir * rowWords;
     const ptrdiff_t minorStep = w.xMajor ? w.minorDir * rowWords : w.minorDir;
     ptrdiff_t at = w.xMajor ? w.minor * rowWords + w.major : ptrdiff_t{w.major} * rowWords + w.minor;
@@ -104,14 +116,6 @@ void WriteInside(const LineWalk& w, uint32_t* base, ptrdiff_t rowWords, Op op) {
         error -= w.errorLimit & carry;
         at += majorStep + (minorStep & carry);
     }
-}
-
-// Calls write(op) with the pixel operation of a one-pixel pen in the raster
-// operation: copy, or not-XOR (the only two written directly).
-template <typename Write>
-void WithPixelOp(int32_t rop2, uint32_t colour, Write&& write) {
-    if (rop2 == platform::Rop::CopyPen) write([colour](uint32_t& p) { p = colour; });
-    else write([colour](uint32_t& p) { p = ~(colour ^ p); });
 }
 
 bool OnSurface(DevicePoint p, int32_t width, int32_t height) {
@@ -241,15 +245,13 @@ inline void QtPainterDeviceContext::StrokeDirect(const Surface& s, std::span<con
     const uint32_t colour = PixelWord(pen.colour);
     auto* base = reinterpret_cast<uint32_t*>(s.bits);
     const ptrdiff_t rowWords = s.stride / static_cast<ptrdiff_t>(sizeof(uint32_t));
-    auto draw = [&](const LineWalk& walk, auto op) {
-        if (walk.inside && walk.dashes.empty()) WriteInside(walk, base, rowWords, op);
-        else ForEachPixel(walk, [&](int32_t x, int32_t y) { op(base[y * rowWords + x]); });
-    };
+    const PixelOp op = PixelOpFor(rop2_, colour);
     const size_t segments = closed ? pts.size() : pts.size() - 1;
     for (size_t i = 0; i < segments; ++i) {
         const DevicePoint& to = i + 1 < pts.size() ? pts[i + 1] : pts[0];
         const LineWalk walk = PlanLineWalk(pts[i], to, s.width, s.height, pen.style);
-        WithPixelOp(rop2_, colour, [&](auto op) { draw(walk, op); });
+        if (walk.inside && walk.dashes.empty()) WriteInside(walk, base, rowWords, op);
+        else ForEachPixel(walk, [&](int32_t x, int32_t y) { op(base[y * rowWords + x]); });
     }
 }
 
@@ -309,24 +311,46 @@ int32_t QtPainterDeviceContext::GetDeviceCaps(int32_t index) {
     }
 }
 
-bool QtPainterDeviceContext::LineTo(int32_t x, int32_t y) {
+bool QtPainterDeviceContext::DrawLineTo(DevicePoint to) {
     const DevicePoint from = current_;
-    current_ = {x, y};
+    current_ = to;
     // A chart is mostly lines of a few pixels that lie on the surface, drawn
     // with a one-pixel pen: those go straight into the pixels, past the
     // general stroke and its clipping.
     if (mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic) {
+        // A one-pixel line leaves its end pixel out, so one that ends where it
+        // starts draws nothing on an image, however it would be drawn: dense
+        // data gives a great many of those, and they need not look at the pixels.
+        if (from == to && image_ && SelectedPen().widthX <= 1) return !image_->isNull();
         const Surface* s = ThinSolidSurface();
         if (s && OnSurface(from, s->width, s->height) && OnSurface(current_, s->width, s->height)) {
             const LineWalk walk = PlanWalkOnSurface(from, current_, s->width, s->height);
             auto* base = reinterpret_cast<uint32_t*>(s->bits);
             const ptrdiff_t rowWords = s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t));
-            WithPixelOp(rop2_, PixelWord(SelectedPen().colour), [&](auto op) { WriteInside(walk, base, rowWords, op); });
+            WriteInside(walk, base, rowWords, PixelOpFor(rop2_, PixelWord(SelectedPen().colour)));
             return true;
         }
     }
-    const DevicePoint ends[] = {ToDevice(from), ToDevice(current_)};
+    return StrokeLine(from, current_);
+}
+
+bool QtPainterDeviceContext::StrokeLine(DevicePoint from, DevicePoint to) {
+    const DevicePoint ends[] = {ToDevice(from), ToDevice(to)};
     return Stroke(ends, false);
+}
+
+bool QtPainterDeviceContext::LineTo(int32_t x, int32_t y) { return DrawLineTo({x, y}); }
+
+void QtPainterDeviceContext::LineWithOwnPen(const platform::LogPen& pen, DevicePoint from, DevicePoint to) {
+    // The same steps as the pen calls one by one; the selection is put back
+    // even when drawing raises.
+    struct OwnPen {
+        QtPainterDeviceContext& dc;
+        platform::GdiHandle displaced;
+        ~OwnPen() { dc.DropOwnPen(displaced); }
+    } own{*this, SelectOwnPen(pen)};
+    current_ = from;
+    DrawLineTo(to);
 }
 
 bool QtPainterDeviceContext::Polygon(const DevicePoint* points, int32_t count) {

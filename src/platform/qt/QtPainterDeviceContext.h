@@ -26,7 +26,8 @@ class QPainter;
 
 namespace DuzezEvivaDiroduv::qt {
 
-class QtPainterDeviceContext : public platform::DeviceContextBase {
+// Final: its LineWithOwnPen relies on no one overriding the pen operations.
+class QtPainterDeviceContext final : public platform::DeviceContextBase {
 public:
     QtPainterDeviceContext(QPaintDevice* target, int32_t logPixelsX = 96, int32_t logPixelsY = 96);
     ~QtPainterDeviceContext() override;
@@ -41,6 +42,7 @@ public:
 
     int32_t GetDeviceCaps(int32_t index) override;
     bool LineTo(int32_t x, int32_t y) override;
+    void LineWithOwnPen(const platform::LogPen& pen, platform::DevicePoint from, platform::DevicePoint to) override;
     bool Polygon(const platform::DevicePoint* points, int32_t count) override;
     bool FillRgn(platform::GdiHandle region, platform::GdiHandle brush) override;
     bool TextOutA(int32_t x, int32_t y, const std::string& text) override;
@@ -67,6 +69,12 @@ private:
     // The pixels for a one-pixel solid line in the current raster operation,
     // when it can be written into them directly; else nullptr.
     const Surface* ThinSolidSurface();
+    // LineTo from the current position, for both ways in; written into each,
+    // as a call of its own would cost a short line as much as drawing it.
+    [[gnu::always_inline]] inline bool DrawLineTo(platform::DevicePoint to);
+    // Any line, in logical units; apart from the short lines DrawLineTo takes
+    // itself, so that those are not slowed by the rest.
+    bool StrokeLine(platform::DevicePoint from, platform::DevicePoint to);
     // False when there is nothing to draw on.
     bool Stroke(std::span<const platform::DevicePoint> devicePoints, bool closed);
     void StrokeDirect(const Surface& s, std::span<const platform::DevicePoint> devicePoints, bool closed);
