@@ -71,8 +71,6 @@ const std::vector<EventInfo>& Events();
 
 // The entry of that name (compared without regard to case) and kind, or null.
 const MemberInfo* FindMember(const std::string& name, MemberKind kind);
-// Whether any entry has that name (case-insensitive).
-bool HasMember(const std::string& name);
 
 const char* KindName(MemberKind kind);   // "get", "let", "set", "method"
 const char* TypeName(ValueType type);    // the interface's spelling: "Long", "colour", "array of Single"

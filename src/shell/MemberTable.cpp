@@ -3,7 +3,7 @@
 // Font, which carries the standard id of a font property.
 #include "DuzezEvivaDiroduv/MemberTable.h"
 
-#include <cctype>
+#include "DuzezEvivaDiroduv/runtime/TextCompare.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -164,24 +164,12 @@ const std::vector<EventInfo>& Events() {
     return events;
 }
 
-bool SameMemberName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+bool SameMemberName(const std::string& a, const std::string& b) { return EqualIgnoringCase(a, b); }
 
 const MemberInfo* FindMember(const std::string& name, MemberKind kind) {
     for (const MemberInfo& m : Members())
         if (m.kind == kind && SameMemberName(m.name, name)) return &m;
     return nullptr;
-}
-
-bool HasMember(const std::string& name) {
-    for (const MemberInfo& m : Members())
-        if (SameMemberName(m.name, name)) return true;
-    return false;
 }
 
 const char* KindName(MemberKind kind) {

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "support/ChildProcess.h"
 #include "EmfTestSupport.h"
 #include "platform/emf/EmfReader.h"
+#include "support/FileText.h"
 
 using namespace emftest;
 using namespace DuzezEvivaDiroduv::platform::emf;
@@ -53,12 +52,7 @@ bool HasPath(const std::vector<SvgPath>& paths, const std::vector<DevicePoint>& 
     return false;
 }
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadAll;
 
 class IndependentReader : public ::testing::Test {
 protected:

@@ -6,23 +6,18 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "EmfTestSupport.h"
 #include "platform/emf/EmfReader.h"
 #include "platform/emf/EmfRecordTypes.h"
+#include "support/FileText.h"
 
 using namespace emftest;
 using namespace DuzezEvivaDiroduv::platform::emf;
 
 namespace {
 
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadAll;
 
 void WriteAll(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 

@@ -12,7 +12,7 @@ namespace {
 using platform::MenuId;
 using platform::PictureId;
 using platform::SurfaceId;
-using testdata::DataArray;
+using testdata::Table;
 using testdata::Singles;
 using Rows = std::initializer_list<std::vector<double>>;
 using Names = std::vector<std::string>;
@@ -25,7 +25,7 @@ protected:
     // (1000, 5000, 500, 3500) showing 0..10 by 0..3: a point (x, y) lies at
     // (1000 + 400 x, 3500 - 1000 y).
     void Chart(Rows rows) {
-        control->RegisterData(DataArray(rows));
+        control->RegisterData(Table(rows));
         control->Refresh();
         control->geo.PlotRect = {0, 1000, 5000, 500, 3500};
         control->geo.TransformedView = {0, 0, 10, 0, 3};

@@ -13,7 +13,7 @@ namespace {
 using platform::MenuId;
 using platform::PictureId;
 using platform::ScrollId;
-using testdata::DataArray;
+using testdata::Table;
 using testdata::PixelColour;
 
 constexpr int32_t kRed = 255, kGreen = 65280, kBlack = 0;
@@ -22,7 +22,7 @@ class ZoomTest : public ControlFixture {
 protected:
     void SetUp() override {
         ControlFixture::SetUp();
-        control->RegisterData(DataArray({{0, 0, 50, 100}, {0, 0, 50, 100}}));
+        control->RegisterData(Table({{0, 0, 50, 100}, {0, 0, 50, 100}}));
         control->DoZoom(true);
         Show(0, 100, 0, 100);
         control->Refresh();

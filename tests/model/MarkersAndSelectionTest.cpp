@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ControlFixture.h"
-#include "model/DataTable.h"
+#include "support/DataTable.h"
 
 using namespace DuzezEvivaDiroduv;
 using testdata::ErrorOf;

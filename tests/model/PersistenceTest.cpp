@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
-#include "model/DataTable.h"
+#include "support/DataTable.h"
 #include "support/ControlFixture.h"
 
 using namespace DuzezEvivaDiroduv;

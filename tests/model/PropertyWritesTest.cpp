@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "support/ControlFixture.h"
-#include "model/DataTable.h"
+#include "support/DataTable.h"
 
 using namespace DuzezEvivaDiroduv;
 using testdata::ErrorOf;

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "support/ControlFixture.h"
-#include "model/DataTable.h"
+#include "support/DataTable.h"
 
 using namespace DuzezEvivaDiroduv;
 using testdata::kEmpty;

@@ -13,6 +13,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/ControlFixture.h"
+#include "support/DataTable.h"
 
 namespace DuzezEvivaDiroduv {
 namespace {
@@ -23,13 +24,7 @@ using platform::PictureId;
 using testsupport::CommandOutput;
 
 // One group: X 1..4 and one series.
-VariantArray ChartData() {
-    const double rows[2][5] = {{0, 1, 2, 3, 4}, {0, 10, 30, 20, 40}};
-    VariantArray a = VariantArray::Dim2(0, 1, 0, 4);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 5; ++c) a.at(r, c) = Variant(rows[r][c]);
-    return a;
-}
+VariantArray ChartData() { return testdata::Table({{0, 1, 2, 3, 4}, {0, 10, 30, 20, 40}}); }
 
 int NonWhitePixels(const QImage& img) {
     int n = 0;
@@ -222,7 +217,9 @@ TEST_F(PrintAndCopyTest, WithoutAUsablePrinterNothingIsPrintedAndTheUserIsTold) 
         EXPECT_EQ(prompts.msgboxTexts[0], "Print in Landscape Mode?");
         EXPECT_EQ(prompts.msgboxTexts[1].rfind("The chart could not be printed: ", 0), 0u) << prompts.msgboxTexts[1];
         EXPECT_NE(prompts.msgboxTexts[1].find(c.reason), std::string::npos) << prompts.msgboxTexts[1];
-        if (!c.pdf.empty()) EXPECT_FALSE(std::filesystem::is_regular_file(c.pdf));
+        if (!c.pdf.empty()) {
+            EXPECT_FALSE(std::filesystem::is_regular_file(c.pdf));
+        }
         ExpectScreenMappingRestored();
     }
 }

@@ -15,6 +15,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/ControlFixture.h"
+#include "support/DataTable.h"
 
 namespace DuzezEvivaDiroduv {
 namespace {
@@ -75,11 +76,7 @@ protected:
         startDir = std::filesystem::current_path();
         std::filesystem::current_path(dir);
         control->Title("Window Chart");
-        const double rows[2][4] = {{0, 1, 2, 3}, {0, 4, 6, 5}};
-        VariantArray a = VariantArray::Dim2(0, 1, 0, 3);
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 4; ++c) a.at(r, c) = Variant(rows[r][c]);
-        control->RegisterData(a);
+        control->RegisterData(testdata::Table({{0, 1, 2, 3}, {0, 4, 6, 5}}));
         control->Refresh();
     }
     void TearDown() override {

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 
 #include "DuzezEvivaDiroduv/platform/DeviceContext.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
@@ -18,6 +17,8 @@
 #include "platform/emf/EmfRecordTypes.h"
 #include "support/ChildProcess.h"
 #include "support/ControlFixture.h"
+#include "support/DataTable.h"
+#include "support/FileText.h"
 
 namespace DuzezEvivaDiroduv {
 namespace {
@@ -25,20 +26,9 @@ namespace {
 namespace emf = platform::emf;
 using platform::MenuId;
 
-VariantArray ChartData() {
-    const double rows[2][5] = {{0, 1, 2, 3, 4}, {0, 10, 30, 20, 40}};
-    VariantArray a = VariantArray::Dim2(0, 1, 0, 4);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 5; ++c) a.at(r, c) = Variant(rows[r][c]);
-    return a;
-}
+VariantArray ChartData() { return testdata::Table({{0, 1, 2, 3, 4}, {0, 10, 30, 20, 40}}); }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadAll;
 
 // A user who browses to another folder in the dialog before answering.
 struct BrowsingPrompts : ScriptedPrompts {
@@ -169,11 +159,7 @@ TEST_F(EmfExport, WritesTheChartMappedOntoTheControlsSize) {
 // SVG with the series line, the bars and the frame as paths, and every text
 // of the chart; the bars' fills are regions, which emf2svg only lists.
 TEST_F(EmfExport, AnotherReaderSeesTheChartsLinesBarsAndTexts) {
-    const double rows[3][5] = {{0, 1, 2, 3, 4}, {0, 10, 30, 20, 40}, {-4, 5, 15, 25, 35}};
-    VariantArray data = VariantArray::Dim2(0, 2, 0, 4);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 5; ++c) data.at(r, c) = Variant(rows[r][c]);
-    control->RegisterData(data);
+    control->RegisterData(testdata::Table({{0, 1, 2, 3, 4}, {0, 10, 30, 20, 40}, {-4, 5, 15, 25, 35}}));
     control->SetSeriesOptions(1, 1, 255, "Measured");  // red
     control->SetSeriesOptions(1, 2, 65280, "Fitted");  // green bars
     control->DisplayLegend(true);

@@ -16,7 +16,7 @@ namespace {
 
 using platform::PictureId;
 using platform::ScrollId;
-using testdata::DataArray;
+using testdata::Table;
 using testdata::PixelColour;
 using testdata::Records;
 using testdata::Singles;
@@ -28,7 +28,7 @@ class OverlayTest : public ControlFixture {
 protected:
     void SetUp() override {
         ControlFixture::SetUp();
-        control->RegisterData(DataArray({{0, 0, 10}, {0, 0, 10}}));
+        control->RegisterData(Table({{0, 0, 10}, {0, 0, 10}}));
         control->Refresh();
     }
 

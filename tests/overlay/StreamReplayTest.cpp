@@ -17,7 +17,7 @@ using platform::DeviceContextRegistry;
 using platform::DevicePoint;
 using platform::LoggedOp;
 using platform::RecordingDeviceContext;
-using testdata::DataArray;
+using testdata::Table;
 using testdata::HostStream;
 using testdata::Singles;
 
@@ -45,7 +45,7 @@ class StreamReplayTest : public ControlFixture {
 protected:
     void SetUp() override {
         ControlFixture::SetUp();
-        control->RegisterData(DataArray({{0, 0, 10}, {0, 0, 10}}));
+        control->RegisterData(Table({{0, 0, 10}, {0, 0, 10}}));
         control->Refresh();  // the screen's 15 twips per pixel
         hdc = DeviceContextRegistry::RegisterHost(&device);
     }

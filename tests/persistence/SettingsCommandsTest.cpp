@@ -12,6 +12,7 @@
 
 #include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
 #include "support/ChildProcess.h"
+#include "support/FileText.h"
 
 namespace {
 
@@ -39,22 +40,14 @@ Transcript Automate(const std::vector<std::string>& requests, const std::vector<
         if (o.contains("ok")) run.responses.push_back(o);
     }
     run.status = p.Wait(30s);
-    std::ifstream err(errFile);
-    std::stringstream text;
-    text << err.rdbuf();
-    run.errors = text.str();
+    run.errors = testsupport::ReadAll(errFile);
     std::filesystem::remove(errFile);
     return run;
 }
 
 int ErrorNumber(const QJsonObject& response) { return response.value("error").toObject().value("number").toInt(); }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testsupport::ReadAll;
 
 class SettingsCommands : public ::testing::Test {
 protected:

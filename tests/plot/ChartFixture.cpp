@@ -1,5 +1,7 @@
 #include "ChartFixture.h"
 
+#include "support/DataTable.h"
+
 namespace DuzezEvivaDiroduv::testing_plot {
 
 namespace {
@@ -38,14 +40,12 @@ std::vector<Record> ParseStream(const Variant& stream, int32_t count) {
 }
 
 VariantArray DataArray(const std::vector<Row>& rows) {
-    size_t columns = 0;
-    for (const Row& r : rows) columns = std::max(columns, r.size());
-    VariantArray a = VariantArray::Dim2(0, static_cast<int32_t>(rows.size()) - 1, 0,
-                                        static_cast<int32_t>(columns) - 1);
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (size_t j = 0; j < rows[i].size(); ++j)
-            if (rows[i][j]) a.at(static_cast<int32_t>(i), static_cast<int32_t>(j)) = Variant(*rows[i][j]);
-    return a;
+    std::vector<std::vector<double>> cells;
+    for (const Row& r : rows) {
+        std::vector<double>& row = cells.emplace_back();
+        for (const std::optional<double>& v : r) row.push_back(v.value_or(testdata::kEmpty));
+    }
+    return testdata::Table(cells);
 }
 
 ChartParts SplitChart(const std::vector<Record>& records) {

@@ -8,6 +8,7 @@
 
 #include "QtPainterDeviceContext.h"
 #include "support/ControlFixture.h"
+#include "support/DataTable.h"
 
 namespace DuzezEvivaDiroduv {
 namespace {
@@ -41,11 +42,7 @@ TEST_F(DrawingSurface, TextWrittenOverALineLeavesTheLineStanding) {
 TEST_F(DrawingSurface, ReplayedStreamGivesBackTheChartsPixels) {
     // Tick labels only: they are drawn at the weight a replay uses, so the
     // replay must match the chart pixel for pixel.
-    VariantArray data = VariantArray::Dim2(0, 2, 0, 4);
-    const double rows[3][5] = {{1, 0, 1, 2, 3}, {0, 5, 6, 7, 4}, {0, 8, 9, 3, 2}};
-    for (int32_t r = 0; r < 3; ++r)
-        for (int32_t k = 0; k < 5; ++k) data.at(r, k) = Variant(rows[r][k]);
-    control->RegisterData(data);
+    control->RegisterData(testdata::Table({{1, 0, 1, 2, 3}, {0, 5, 6, 7, 4}, {0, 8, 9, 3, 2}}));
     control->ChartType(1);
     control->SetSeriesOptions(1, 1, 255, "", 1, -1, 1);
     control->SetSeriesOptions(1, 2, 16711680, "", 6, -1, 2);

@@ -47,7 +47,9 @@ TEST_F(MarkerSymbols, EachSymbolDrawsItsCatalogueGeometry) {
         recorder.ClearLog();
         control->PlotMarker(100, 200, c.index, 255);
         EXPECT_EQ(Ops(kDrawingOps), c.ops) << "marker " << c.index;
-        if (c.ops.empty()) EXPECT_THAT(Ops(), IsEmpty()) << "marker " << c.index;
+        if (c.ops.empty()) {
+            EXPECT_THAT(Ops(), IsEmpty()) << "marker " << c.index;
+        }
     }
 }
 

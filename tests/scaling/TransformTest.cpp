@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/DataTable.h"
+#include "support/DataTable.h"
 #include "support/ControlFixture.h"
 
 using namespace DuzezEvivaDiroduv;

@@ -13,26 +13,17 @@ using platform::MsgBoxResult;
 MsgBoxResult ScriptedPrompts::AnswerMsgBox(const std::string& text, MsgBoxButtons b) {
     msgboxTexts.push_back(text);
     msgboxButtons.push_back(b);
-    if (msgboxAnswers.empty()) return b == MsgBoxButtons::YesNo ? MsgBoxResult::No : MsgBoxResult::OK;
-    const MsgBoxResult r = msgboxAnswers.front();
-    msgboxAnswers.pop_front();
-    return r;
+    return NextMsgBoxAnswer().value_or(b == MsgBoxButtons::YesNo ? MsgBoxResult::No : MsgBoxResult::OK);
 }
 
 std::optional<std::string> ScriptedPrompts::AnswerSaveDialog(const platform::SaveFileRequest& r) {
     dialogRequests.push_back(r);
-    if (dialogAnswers.empty()) return std::nullopt;
-    auto a = dialogAnswers.front();
-    dialogAnswers.pop_front();
-    return a;
+    return NextDialogAnswer();
 }
 
 std::optional<MenuId> ScriptedPrompts::AnswerMenu() {
     ++menusOpened;
-    if (menuAnswers.empty()) return std::nullopt;
-    auto a = menuAnswers.front();
-    menuAnswers.pop_front();
-    return a;
+    return NextMenuAnswer();
 }
 
 std::string SingleText(float v) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,17 +11,14 @@
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "QtControlSite.h"
+#include "QueuedPromptAnswers.h"
 
 namespace DuzezEvivaDiroduv {
 
 // Answers from queues; an empty queue answers as a user pressing Enter or
 // Escape would: an OK box OK, a Yes/No box No, the dialog cancelled, the
 // menu dismissed.
-struct ScriptedPrompts : qt::PromptResponder {
-    std::deque<platform::MsgBoxResult> msgboxAnswers;
-    std::deque<std::optional<std::string>> dialogAnswers;
-    std::deque<std::optional<platform::MenuId>> menuAnswers;
-
+struct ScriptedPrompts : qt::QueuedPromptAnswers {
     std::vector<std::string> msgboxTexts;
     std::vector<platform::MsgBoxButtons> msgboxButtons;
     std::vector<platform::SaveFileRequest> dialogRequests;

@@ -12,6 +12,7 @@
 
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "DuzezEvivaDiroduv/runtime/Error.h"
+#include "DuzezEvivaDiroduv/runtime/TextCompare.h"
 #include "platform/common/ReplacingFile.h"
 
 namespace DuzezEvivaDiroduv::platform {
@@ -22,14 +23,6 @@ constexpr int32_t kFileNotFound = 53;
 constexpr int32_t kPathFileAccess = 75;
 constexpr int32_t kInvalidFileFormat = 321;
 constexpr uintmax_t kLargestFile = 1 << 20;  // a thousand times a saved file
-
-bool SameName(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 std::string Quote(const std::string& s) {
     std::string out = "\"";
@@ -109,8 +102,8 @@ public:
     float SingleNumber() { return Parsed<float>(); }
     bool Bool() {
         std::string w = Word();
-        if (SameName(w, "True")) return true;
-        if (SameName(w, "False")) return false;
+        if (EqualIgnoringCase(w, "True")) return true;
+        if (EqualIgnoringCase(w, "False")) return false;
         Fail("'" + w + "' is not True or False");
     }
 
@@ -141,26 +134,26 @@ double Whole(LineReader& r, double lo, double hi) {
 
 Variant ParseValue(LineReader& r) {
     std::string type = r.Word();
-    if (SameName(type, "Boolean")) return Variant::Boolean(r.Bool());
-    if (SameName(type, "Integer")) return Variant::Integer(static_cast<int16_t>(Whole(r, -32768, 32767)));
-    if (SameName(type, "Long")) return Variant::Long(static_cast<int32_t>(Whole(r, -2147483648.0, 2147483647.0)));
-    if (SameName(type, "Single")) return Variant::Single(r.SingleNumber());
-    if (SameName(type, "Double")) return Variant::Double(r.Number());
-    if (SameName(type, "String")) return Variant(r.Quoted());
-    if (SameName(type, "Font")) {
+    if (EqualIgnoringCase(type, "Boolean")) return Variant::Boolean(r.Bool());
+    if (EqualIgnoringCase(type, "Integer")) return Variant::Integer(static_cast<int16_t>(Whole(r, -32768, 32767)));
+    if (EqualIgnoringCase(type, "Long")) return Variant::Long(static_cast<int32_t>(Whole(r, -2147483648.0, 2147483647.0)));
+    if (EqualIgnoringCase(type, "Single")) return Variant::Single(r.SingleNumber());
+    if (EqualIgnoringCase(type, "Double")) return Variant::Double(r.Number());
+    if (EqualIgnoringCase(type, "String")) return Variant(r.Quoted());
+    if (EqualIgnoringCase(type, "Font")) {
         FontObject f;
         while (!r.AtEnd()) {
             std::string key = r.Word();
             r.Expect('=');
-            if (SameName(key, "Name")) f.Name = r.Quoted();
-            else if (SameName(key, "Size")) {
+            if (EqualIgnoringCase(key, "Name")) f.Name = r.Quoted();
+            else if (EqualIgnoringCase(key, "Size")) {
                 double size = r.Number();
                 if (!(size > 0 && size < 10000)) r.Fail("the font size is out of range");
                 f.Size = static_cast<float>(size);
-            } else if (SameName(key, "Bold")) f.Bold = r.Bool();
-            else if (SameName(key, "Italic")) f.Italic = r.Bool();
-            else if (SameName(key, "Underline")) f.Underline = r.Bool();
-            else if (SameName(key, "Strikethrough")) f.Strikethrough = r.Bool();
+            } else if (EqualIgnoringCase(key, "Bold")) f.Bold = r.Bool();
+            else if (EqualIgnoringCase(key, "Italic")) f.Italic = r.Bool();
+            else if (EqualIgnoringCase(key, "Underline")) f.Underline = r.Bool();
+            else if (EqualIgnoringCase(key, "Strikethrough")) f.Strikethrough = r.Bool();
             else r.Fail("unknown font attribute '" + key + "'");
         }
         return Variant(MakeFont(f));
@@ -238,7 +231,7 @@ void PropertyTextFile::Save(const std::string& path) const {
 
 Variant PropertyTextFile::ReadProperty(const std::string& name, const Variant& defaultValue) {
     for (const auto& [n, v] : entries_)
-        if (SameName(n, name)) return v;
+        if (EqualIgnoringCase(n, name)) return v;
     // The name may have been in the part of the file that could not be read.
     if (fault_) throw *fault_;
     return defaultValue;
@@ -249,7 +242,7 @@ void PropertyTextFile::WriteProperty(const std::string& name, const Variant& val
     // Every entry is kept, defaults included, so a saved file shows all settings.
     ValueText(value);  // refuses values a file cannot hold before anything changes
     for (auto& [n, v] : entries_)
-        if (SameName(n, name)) {
+        if (EqualIgnoringCase(n, name)) {
             v = value;
             return;
         }

@@ -117,10 +117,7 @@ void EmfDeviceContext::Abandon() {
 std::vector<uint8_t> EmfDeviceContext::HeaderBytes() const {
     RecordBuilder h(Record::Header);
     const Box b = bounds_.Empty() ? Box{0, 0, -1, -1} : bounds_;
-    h.I32(Clamp32(b.left));
-    h.I32(Clamp32(b.top));
-    h.I32(Clamp32(b.right));
-    h.I32(Clamp32(b.bottom));
+    PutBounds(h, b);
     FrameRect f = frame_;
     if (f.right <= f.left || f.bottom <= f.top) {
         // No usable frame given: the drawn area, in hundredths of a millimetre.
@@ -164,6 +161,20 @@ bool EmfDeviceContext::Emit(RecordBuilder& record) {
 bool EmfDeviceContext::EmitValue(uint32_t type, uint32_t value) {
     RecordBuilder r(type);
     r.U32(value);
+    return Emit(r);
+}
+
+void EmfDeviceContext::PutBounds(RecordBuilder& record, const Box& box) {
+    record.I32(Clamp32(box.left));
+    record.I32(Clamp32(box.top));
+    record.I32(Clamp32(box.right));
+    record.I32(Clamp32(box.bottom));
+}
+
+bool EmfDeviceContext::EmitPoint(uint32_t type, int32_t x, int32_t y) {
+    RecordBuilder r(type);
+    r.I32(x);
+    r.I32(y);
     return Emit(r);
 }
 
@@ -336,20 +347,14 @@ bool EmfDeviceContext::DeleteObject(GdiHandle object) {
 
 bool EmfDeviceContext::MoveToEx(int32_t x, int32_t y) {
     const bool ok = DeviceContextBase::MoveToEx(x, y);
-    RecordBuilder r(Record::MoveToEx);
-    r.I32(x);
-    r.I32(y);
-    return Emit(r) && ok;
+    return EmitPoint(Record::MoveToEx, x, y) && ok;
 }
 
 bool EmfDeviceContext::LineTo(int32_t x, int32_t y) {
     const DevicePoint ends[2] = {current_, {x, y}};
     bounds_.Include(DeviceBoxOf(ends, 2, HalfPenWidth()));
     current_ = {x, y};
-    RecordBuilder r(Record::LineTo);
-    r.I32(x);
-    r.I32(y);
-    return Emit(r);
+    return EmitPoint(Record::LineTo, x, y);
 }
 
 bool EmfDeviceContext::Polygon(const DevicePoint* points, int32_t count) {
@@ -359,10 +364,7 @@ bool EmfDeviceContext::Polygon(const DevicePoint* points, int32_t count) {
         return p.x >= INT16_MIN && p.x <= INT16_MAX && p.y >= INT16_MIN && p.y <= INT16_MAX;
     });
     RecordBuilder r(small ? Record::Polygon16 : Record::Polygon);
-    r.I32(Clamp32(box.left));
-    r.I32(Clamp32(box.top));
-    r.I32(Clamp32(box.right));
-    r.I32(Clamp32(box.bottom));
+    PutBounds(r, box);
     r.U32(static_cast<uint32_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         if (small) {
@@ -392,10 +394,7 @@ bool EmfDeviceContext::FillRgn(GdiHandle region, GdiHandle brush) {
 
     const uint32_t dataSize = kRegionHeaderSize + 16 * static_cast<uint32_t>(rects.size());
     RecordBuilder r(Record::FillRgn);
-    r.I32(Clamp32(box.left));
-    r.I32(Clamp32(box.top));
-    r.I32(Clamp32(box.right));
-    r.I32(Clamp32(box.bottom));
+    PutBounds(r, box);
     r.U32(dataSize);
     r.U32(brushIndex);
     r.U32(kRegionHeaderSize);
@@ -441,10 +440,7 @@ bool EmfDeviceContext::TextOutA(int32_t x, int32_t y, const std::string& text) {
     const uint32_t offString = 76;
     const uint32_t offDx = offString + ((2 * n + 3) & ~3u);
     RecordBuilder r(Record::ExtTextOutW);
-    r.I32(Clamp32(box.left));
-    r.I32(Clamp32(box.top));
-    r.I32(Clamp32(box.right));
-    r.I32(Clamp32(box.bottom));
+    PutBounds(r, box);
     r.U32(kGraphicsModeCompatible);
     // Page units to hundredths of a millimetre.
     r.F32(static_cast<float>(ToDeviceX(1) * 100.0 * ref_.horzSize / ref_.horzRes));
@@ -477,18 +473,12 @@ int32_t EmfDeviceContext::SetMapMode(int32_t mode) {
 
 bool EmfDeviceContext::SetWindowExtEx(int32_t x, int32_t y) {
     if (!DeviceContextBase::SetWindowExtEx(x, y)) return false;
-    RecordBuilder r(Record::SetWindowExtEx);
-    r.I32(x);
-    r.I32(y);
-    return Emit(r);
+    return EmitPoint(Record::SetWindowExtEx, x, y);
 }
 
 bool EmfDeviceContext::SetViewportExtEx(int32_t x, int32_t y) {
     if (!DeviceContextBase::SetViewportExtEx(x, y)) return false;
-    RecordBuilder r(Record::SetViewportExtEx);
-    r.I32(x);
-    r.I32(y);
-    return Emit(r);
+    return EmitPoint(Record::SetViewportExtEx, x, y);
 }
 
 int32_t EmfDeviceContext::SetROP2(int32_t mode) {

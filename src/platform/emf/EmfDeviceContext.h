@@ -73,6 +73,9 @@ private:
 
     bool Emit(RecordBuilder& record);
     bool EmitValue(uint32_t type, uint32_t value);
+    bool EmitPoint(uint32_t type, int32_t x, int32_t y);
+    // A box as a record's bounds: four 32-bit edges, each clamped to that range.
+    static void PutBounds(RecordBuilder& record, const Box& box);
     std::vector<uint8_t> HeaderBytes() const;
     // Logical to device units under the current mapping mode and extents.
     double ToDeviceX(double x) const;

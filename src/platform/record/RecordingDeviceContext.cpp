@@ -59,6 +59,18 @@ LoggedOp& RecordingDeviceContext::Add(const char* op) {
     return log_.back();
 }
 
+LoggedOp& RecordingDeviceContext::AddAt(const char* op, int32_t x, int32_t y) {
+    LoggedOp& logged = Add(op);
+    Put(logged, "x", x);
+    Put(logged, "y", y);
+    return logged;
+}
+
+const char* RecordingDeviceContext::KindOf(GdiHandle object) const {
+    const GdiObject* obj = Object(object);
+    return KindName(obj ? obj->kind : GdiKind::None);
+}
+
 int32_t RecordingDeviceContext::GetDeviceCaps(int32_t index) {
     Put(Add("GetDeviceCaps"), "index", index);
     switch (index) {
@@ -112,28 +124,22 @@ GdiHandle RecordingDeviceContext::CreateFontIndirectA(const LogFont& font) {
 }
 
 GdiHandle RecordingDeviceContext::SelectObject(GdiHandle object) {
-    const GdiObject* obj = Object(object);
-    Put(Add("SelectObject"), "object", KindName(obj ? obj->kind : GdiKind::None));
+    Put(Add("SelectObject"), "object", KindOf(object));
     return DeviceContextBase::SelectObject(object);
 }
 
 bool RecordingDeviceContext::DeleteObject(GdiHandle object) {
-    const GdiObject* obj = Object(object);
-    Put(Add("DeleteObject"), "object", KindName(obj ? obj->kind : GdiKind::None));
+    Put(Add("DeleteObject"), "object", KindOf(object));
     return DeviceContextBase::DeleteObject(object);
 }
 
 bool RecordingDeviceContext::MoveToEx(int32_t x, int32_t y) {
-    LoggedOp& op = Add("MoveToEx");
-    Put(op, "x", x);
-    Put(op, "y", y);
+    AddAt("MoveToEx", x, y);
     return DeviceContextBase::MoveToEx(x, y);
 }
 
 bool RecordingDeviceContext::LineTo(int32_t x, int32_t y) {
-    LoggedOp& op = Add("LineTo");
-    Put(op, "x", x);
-    Put(op, "y", y);
+    AddAt("LineTo", x, y);
     current_ = {x, y};
     return true;
 }
@@ -159,10 +165,7 @@ uint32_t RecordingDeviceContext::SetTextAlign(uint32_t align) {
 }
 
 bool RecordingDeviceContext::TextOutA(int32_t x, int32_t y, const std::string& text) {
-    LoggedOp& op = Add("TextOutA");
-    Put(op, "x", x);
-    Put(op, "y", y);
-    Put(op, "text", text);
+    Put(AddAt("TextOutA", x, y), "text", text);
     return true;
 }
 
@@ -177,16 +180,12 @@ int32_t RecordingDeviceContext::SetMapMode(int32_t mode) {
 }
 
 bool RecordingDeviceContext::SetWindowExtEx(int32_t x, int32_t y) {
-    LoggedOp& op = Add("SetWindowExtEx");
-    Put(op, "x", x);
-    Put(op, "y", y);
+    AddAt("SetWindowExtEx", x, y);
     return DeviceContextBase::SetWindowExtEx(x, y);
 }
 
 bool RecordingDeviceContext::SetViewportExtEx(int32_t x, int32_t y) {
-    LoggedOp& op = Add("SetViewportExtEx");
-    Put(op, "x", x);
-    Put(op, "y", y);
+    AddAt("SetViewportExtEx", x, y);
     return DeviceContextBase::SetViewportExtEx(x, y);
 }
 

@@ -54,6 +54,10 @@ public:
 
 private:
     LoggedOp& Add(const char* op);
+    // An op whose arguments are the point x, y (and, for text, more after them).
+    LoggedOp& AddAt(const char* op, int32_t x, int32_t y);
+    // The kind of object behind a handle as the log names it ("none" for a stale one).
+    const char* KindOf(GdiHandle object) const;
 
     int32_t logPixels_;
     std::vector<LoggedOp> log_;

@@ -100,10 +100,6 @@ const std::pair<const char*, const char*> kMouseEvents[] = {{"MouseDown", "Mouse
                                                             {"DblClick", "DblClick"}};
 const std::pair<const char*, const char*> kKeyEvents[] = {
     {"KeyDown", "KeyDown"}, {"KeyPress", "KeyPress"}, {"KeyUp", "KeyUp"}};
-const std::pair<const char*, MenuId> kMenuItems[] = {{"mnuCopy", MenuId::mnuCopy},
-                                                     {"mnuPrint", MenuId::mnuPrint},
-                                                     {"mnuEMF", MenuId::mnuEMF},
-                                                     {"mnuZoom", MenuId::mnuZoom}};
 
 void WritePng(const QImage& image, const std::string& file) {
     if (file.empty() || !image.save(QString::fromStdString(file), "PNG"))

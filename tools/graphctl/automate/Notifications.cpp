@@ -10,8 +10,6 @@ using platform::MsgBoxButtons;
 using platform::MsgBoxResult;
 
 namespace {
-constexpr MenuId kMenuOrder[] = {MenuId::mnuCopy, MenuId::mnuPrint, MenuId::mnuEMF, MenuId::mnuZoom};
-
 const char* AnswerName(MsgBoxResult r) {
     switch (r) {
         case MsgBoxResult::OK: return "OK";
@@ -20,23 +18,13 @@ const char* AnswerName(MsgBoxResult r) {
     }
     return "OK";
 }
-}  // namespace
 
 const char* MenuItemName(MenuId id) {
-    switch (id) {
-        case MenuId::mnuCopy: return "mnuCopy";
-        case MenuId::mnuPrint: return "mnuPrint";
-        case MenuId::mnuEMF: return "mnuEMF";
-        case MenuId::mnuZoom: return "mnuZoom";
-    }
+    for (const auto& [name, item] : kMenuItems)
+        if (item == id) return name;
     return "";
 }
-
-std::optional<MenuId> MenuItemByName(const std::string& name) {
-    for (MenuId id : kMenuOrder)
-        if (name == MenuItemName(id)) return id;
-    return std::nullopt;
-}
+}  // namespace
 
 // ---- events ----
 
@@ -71,11 +59,7 @@ void EventReporter::ZoomChanged() { Emit("ZoomChanged", {}); }
 // ---- prompts ----
 
 MsgBoxResult ScriptedPrompts::AnswerMsgBox(const std::string& text, MsgBoxButtons b) {
-    std::optional<MsgBoxResult> queued;
-    if (!msgboxAnswers.empty()) {
-        queued = msgboxAnswers.front();
-        msgboxAnswers.pop_front();
-    }
+    const std::optional<MsgBoxResult> queued = NextMsgBoxAnswer();
     // A box can only be closed with one of its own buttons.
     MsgBoxResult answer = MsgBoxResult::OK;
     if (b == MsgBoxButtons::YesNo) answer = queued == MsgBoxResult::Yes ? MsgBoxResult::Yes : MsgBoxResult::No;
@@ -88,11 +72,7 @@ MsgBoxResult ScriptedPrompts::AnswerMsgBox(const std::string& text, MsgBoxButton
 }
 
 std::optional<std::string> ScriptedPrompts::AnswerSaveDialog(const platform::SaveFileRequest& r) {
-    std::optional<std::string> answer;
-    if (!dialogAnswers.empty()) {
-        answer = dialogAnswers.front();
-        dialogAnswers.pop_front();
-    }
+    const std::optional<std::string> answer = NextDialogAnswer();
     sink_(JsonObject()
               .Add("dialog", JsonString("save"))
               .Add("title", JsonString(r.title))
@@ -105,14 +85,10 @@ std::optional<std::string> ScriptedPrompts::AnswerSaveDialog(const platform::Sav
 }
 
 std::optional<MenuId> ScriptedPrompts::AnswerMenu() {
-    std::optional<MenuId> answer;
-    if (!menuAnswers.empty()) {
-        answer = menuAnswers.front();
-        menuAnswers.pop_front();
-    }
+    const std::optional<MenuId> answer = NextMenuAnswer();
     std::vector<std::string> items;
-    for (MenuId id : kMenuOrder) {
-        const auto& item = site_.menuItem(id);
+    for (const auto& entry : kMenuItems) {
+        const auto& item = site_.menuItem(entry.second);
         items.push_back(JsonObject()
                             .Add("name", JsonString(item.Name()))
                             .Add("caption", JsonString(item.Caption()))

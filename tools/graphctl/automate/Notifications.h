@@ -3,13 +3,15 @@
 // the modal prompts, answered from queues the host fills in advance.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DuzezEvivaDiroduv/GraphControlEvents.h"
 #include "QtControlSite.h"
+#include "QueuedPromptAnswers.h"
 
 namespace graphctl::automate {
 
@@ -36,14 +38,10 @@ private:
     LineSink sink_;
 };
 
-class ScriptedPrompts : public DuzezEvivaDiroduv::qt::PromptResponder {
+class ScriptedPrompts : public DuzezEvivaDiroduv::qt::QueuedPromptAnswers {
 public:
     ScriptedPrompts(LineSink sink, DuzezEvivaDiroduv::qt::QtControlSite& site)
         : sink_(std::move(sink)), site_(site) {}
-
-    std::deque<DuzezEvivaDiroduv::platform::MsgBoxResult> msgboxAnswers;
-    std::deque<std::optional<std::string>> dialogAnswers;
-    std::deque<std::optional<DuzezEvivaDiroduv::platform::MenuId>> menuAnswers;
 
     DuzezEvivaDiroduv::platform::MsgBoxResult AnswerMsgBox(const std::string& text,
                                                            DuzezEvivaDiroduv::platform::MsgBoxButtons b) override;
@@ -55,8 +53,11 @@ private:
     DuzezEvivaDiroduv::qt::QtControlSite& site_;
 };
 
-// Menu item names and their ids, in menu order.
-const char* MenuItemName(DuzezEvivaDiroduv::platform::MenuId id);
-std::optional<DuzezEvivaDiroduv::platform::MenuId> MenuItemByName(const std::string& name);
+// The menu items as the protocol names them, in menu order.
+inline constexpr std::pair<const char*, DuzezEvivaDiroduv::platform::MenuId> kMenuItems[] = {
+    {"mnuCopy", DuzezEvivaDiroduv::platform::MenuId::mnuCopy},
+    {"mnuPrint", DuzezEvivaDiroduv::platform::MenuId::mnuPrint},
+    {"mnuEMF", DuzezEvivaDiroduv::platform::MenuId::mnuEMF},
+    {"mnuZoom", DuzezEvivaDiroduv::platform::MenuId::mnuZoom}};
 
 }  // namespace graphctl::automate

@@ -1,0 +1,18 @@
+// Names and keywords compared as the automation runtime compares them:
+// letters without regard to case.
+#pragma once
+
+#include <cctype>
+#include <string_view>
+
+namespace DuzezEvivaDiroduv {
+
+inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+}  // namespace DuzezEvivaDiroduv
