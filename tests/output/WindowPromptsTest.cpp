@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +23,11 @@ namespace {
 
 using platform::MenuId;
 
+// Types a file name into a file dialog's name field, as the user does.
+void TypeName(QFileDialog* dialog, const QString& name) {
+    if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(name);
+}
+
 // Answers whatever modal window comes up next with the next of its answers,
 // and notes what each window showed.
 class UserAtTheScreen {
@@ -37,9 +43,21 @@ public:
 
 private:
     void Look() {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible() || w->property("answered").toBool()) return;
+        QWidget* w = ModalWindow();
+        if (!w) return;
+        if (w->property("answered").toBool()) {
+            // A file dialog that was still loading its folder may have put
+            // its own text over the typed name and stayed open; a user would
+            // type the name again and press Save again.
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            if (dialog && ++ticksSinceAnswer_ % 20 == 0) {
+                TypeName(dialog, dialog->property("typed").toString());
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+            return;
+        }
         w->setProperty("answered", true);
+        ticksSinceAnswer_ = 0;
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             const bool yesNo = box->standardButtons() == (QMessageBox::Yes | QMessageBox::No);
             seen.push_back((yesNo ? "YesNo: " : "OK: ") + box->text().toStdString());
@@ -56,8 +74,18 @@ private:
         a(w);
     }
 
+    // The modal window on the screen. Whether one counts as active depends on
+    // the window system (offscreen sometimes activates none), so look at all.
+    static QWidget* ModalWindow() {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->isVisible()) return w;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal()) return w;
+        return nullptr;
+    }
+
     QTimer timer_;
     std::deque<Answer> answers_;
+    int ticksSinceAnswer_ = 0;
 };
 
 UserAtTheScreen::Answer Press(QMessageBox::StandardButton button) {
@@ -118,7 +146,8 @@ TEST_F(WindowPrompts, ExportAsksForTheFileInASaveDialog) {
         shownDir = dialog->directory().absolutePath().toStdString();
         EXPECT_EQ(dialog->defaultSuffix().toStdString(), "emf");
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->selectFile((dir / "typed").c_str());  // the user types a name without an extension
+        dialog->setProperty("typed", "typed");
+        TypeName(dialog, "typed");  // the user types a name without an extension
         QMetaObject::invokeMethod(dialog, "accept");
     });
     user.Then(Press(QMessageBox::Ok));

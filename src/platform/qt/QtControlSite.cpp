@@ -420,6 +420,9 @@ std::optional<std::string> QtControlSite::GetSaveFileName(const platform::SaveFi
         // dialog asked for here, it does not question replacing a file.
         dialog.setDefaultSuffix(QString::fromStdString(r.defaultExt));
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        // Qt's own dialog, a window of this process: a desktop's file chooser
+        // reached over the session bus may never come up on a bare display.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().front().toStdString();
     }
