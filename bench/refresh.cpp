@@ -15,6 +15,7 @@
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
+#include "RatioReporter.h"
 
 using namespace DuzezEvivaDiroduv;
 
@@ -52,8 +53,6 @@ struct Chart {
         control.YTickInterval(0.2f);
     }
 };
-
-double g_baselineSeconds = 0, g_refreshSeconds = 0;
 
 void Bresenham(uint32_t* buffer, int x1, int y1, int x2, int y2, uint32_t colour) {
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
@@ -118,33 +117,11 @@ void Refresh(benchmark::State& state) {
     state.counters["segments"] = kPoints - 1;
 }
 
-// Keeps the mean time of each benchmark so the ratio can be printed.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const bool mean = r.run_type == Run::RT_Aggregate && r.aggregate_name == "mean";
-            if ((r.run_type != Run::RT_Iteration && !mean) || r.iterations == 0) continue;
-            // A mean over repetitions keeps the iterations of one repetition.
-            const double seconds = r.real_accumulated_time / static_cast<double>(r.iterations);
-            if (r.benchmark_name().rfind("BaselineBresenham", 0) == 0) g_baselineSeconds = seconds;
-            if (r.benchmark_name().rfind("Refresh", 0) == 0) g_refreshSeconds = seconds;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 BENCHMARK(BaselineBresenham)->Unit(benchmark::kMillisecond);
 BENCHMARK(Refresh)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (g_baselineSeconds > 0 && g_refreshSeconds > 0)
-        std::printf("Refresh / baseline: %.2f (target at most 3)\n", g_refreshSeconds / g_baselineSeconds);
-    benchmark::Shutdown();
-    return 0;
+    return DuzezEvivaDiroduv::bench::RunWithRatio(argc, argv, "Refresh", "BaselineBresenham", 3);
 }
