@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "support/ChildProcess.h"
+#include "support/FileText.h"
 
 namespace fs = std::filesystem;
 using testsupport::RunCommand;
@@ -70,8 +71,7 @@ TEST_F(RenderCommand, PngHasTheAskedSizeAndShowsTheChart) {
 
 TEST_F(RenderCommand, JsonIsTheGraphicsStream) {
     ASSERT_EQ(Render({Write("t.csv", kTable), "-o", Path("s.json"), "--type", "line"}), 0);
-    std::ifstream in(Path("s.json"));
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string text = testsupport::ReadAll(Path("s.json"));
     EXPECT_NE(text.find("\"count\": "), std::string::npos);
     EXPECT_NE(text.find("{\"I2\": 10}"), std::string::npos) << "line records";
     EXPECT_NE(text.find("{\"I2\": 14}"), std::string::npos) << "text records";
@@ -88,8 +88,7 @@ TEST_F(RenderCommand, EmfOpensInAnIndependentReader) {
     std::string data = Write("t.csv", kTable);
     ASSERT_EQ(Render({data, "-o", Path("c.emf"), "--title", "Exported title"}), 0);
     ASSERT_EQ(RunCommand({"emf2svg-conv", "-i", Path("c.emf"), "-o", Path("c.svg")}), 0);
-    std::ifstream svg(Path("c.svg"));
-    std::string svgText((std::istreambuf_iterator<char>(svg)), {});
+    const std::string svgText = testsupport::ReadAll(Path("c.svg"));
     EXPECT_NE(svgText.find("Exported title"), std::string::npos);
 }
 
