@@ -3,9 +3,11 @@
 // highlight, overlay graphics). Screen, printer, metafile and graphics stream
 // differ only in the device state their callers set before calling it.
 #include <cmath>
+#include <optional>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "plot/AxisPlan.h"
 #include "plot/AxisTicks.h"
 #include "plot/PlottingErrors.h"
 #include "plot/TickSequence.h"
@@ -91,8 +93,9 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
                 geo.YLabelHeight = labelHeight(axes.YAxisLabel);
                 geo.XLabelHeight = labelHeight(axes.XAxisLabel);
             });
-            step([&] { AutomaticRangeY(); });
-            step([&] { AutomaticRangeX(); });
+            bool padX = false, padY = false;
+            step([&] { padY = AutomaticRangeY() && cfg.AutoRangePadding; });
+            step([&] { padX = AutomaticRangeX() && cfg.AutoRangePadding; });
 
             float xStep = 1, yStep = 1;
             step([&] {
@@ -125,6 +128,20 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
             });
             dev.FontSpec.weight = kNormal;
 
+            // The control's own axes settle both axes' ticks (and padded
+            // ranges) before anything is drawn; otherwise the host's steps rule.
+            std::optional<AxisPlan> plan;
+            step([&] {
+                if (cfg.AutoTicks || padX || padY) plan = PlanAxes(rect, xStep, yStep, padX, padY);
+            });
+            geo.XTickStep = plan ? plan->x.step : xStep;
+            geo.YTickStep = plan ? plan->y.step : yStep;
+            auto xTicksOf = [&] {
+                return plan ? plan->x
+                            : ComputeAxisTicks(geo.TransformedView[1], geo.TransformedView[2], xStep,
+                                               axes.XAxisType, axes.XAxisCutoff, axes.XBaseLog);
+            };
+
             auto computeYScale = [&] {
                 geo.YAxisScale = ToSingle(Divide(static_cast<double>(rect[4]) - rect[3],
                                                  static_cast<double>(geo.TransformedView[4]) -
@@ -137,12 +154,17 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
             };
 
             if (cfg.DisplayAxes) {
-                AxisTicks yTicks;
+                AxisTicks yTicks, xTicks;
                 step([&] {
-                    yTicks = ComputeAxisTicks(geo.TransformedView[3], geo.TransformedView[4], yStep,
-                                              axes.YAxisType, axes.YAxisCutoff, axes.YBaseLog);
+                    yTicks = plan ? plan->y
+                                  : ComputeAxisTicks(geo.TransformedView[3], geo.TransformedView[4], yStep,
+                                                     axes.YAxisType, axes.YAxisCutoff, axes.YBaseLog);
                 });
                 step([&] { WidenLeftEdgeForYLabels(yTicks); });
+                if (plan) {
+                    rect[3] += plan->topRoom;
+                    rect[4] -= plan->bottomRoom;
+                }
                 step([&] {
                     if (!cfg.SetMargins) return;
                     if (axes.XAxisLeftMargin > 0) rect[1] = axes.XAxisLeftMargin;
@@ -153,6 +175,11 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
                         rect[4] = static_cast<float>(picture.Height() - static_cast<double>(axes.YAxisTopMargin));
                 });
                 step(computeYScale);
+                step([&] {
+                    if (!cfg.GridLines) return;
+                    xTicks = xTicksOf();
+                    DrawGridLines(xTicks, yTicks);
+                });
                 step([&] { DrawYTicks(yTicks); });
                 step([&] { DeviceRectangle(rect[1], rect[3], rect[2], rect[4], 0, -1); });
                 dev.FontSpec.weight = kBold;
@@ -168,8 +195,11 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
                 dev.FontSpec.weight = kNormal;
                 step(computeXScale);
                 step([&] {
-                    DrawXTicks(ComputeAxisTicks(geo.TransformedView[1], geo.TransformedView[2], xStep,
-                                                axes.XAxisType, axes.XAxisCutoff, axes.XBaseLog));
+                    if (!cfg.GridLines) xTicks = xTicksOf();
+                    DrawXTicks(xTicks);
+                });
+                step([&] {
+                    if (plan) DrawTickSuffixes(xTicks, yTicks);
                 });
             } else {
                 step(computeYScale);

@@ -237,6 +237,12 @@ Variant PropertyTextFile::ReadProperty(const std::string& name, const Variant& d
     return defaultValue;
 }
 
+Variant PropertyTextFile::ReadAddedProperty(const std::string& name, const Variant& defaultValue) {
+    for (const auto& [n, v] : entries_)
+        if (EqualIgnoringCase(n, name)) return v;
+    return defaultValue;
+}
+
 void PropertyTextFile::WriteProperty(const std::string& name, const Variant& value,
                                      const std::optional<Variant>& /*defaultValue*/) {
     // Every entry is kept, defaults included, so a saved file shows all settings.

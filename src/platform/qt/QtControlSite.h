@@ -88,6 +88,8 @@ public:
     float Height() const override { return heightTwips_; }
     float TextWidth(const std::string& text) const override;
     float TextHeight(const std::string& text) const override;
+    float DrawnTextWidth(const platform::LogFont& font, const std::string& text) const override;
+    float DrawnTextHeight(const platform::LogFont& font) const override;
     platform::DcHandle hDC() override;
     void PropertyChanged(const std::string& name) override;
     platform::FontRef AmbientFont() const override { return ambientFont_; }
