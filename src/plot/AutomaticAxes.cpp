@@ -166,6 +166,8 @@ AxisPlan GraphControl::PlanAxes(const Quad& base, float xStep, float yStep, bool
         goal.targetCount = std::clamp(length / spacing + 1, static_cast<double>(kFewestLabels), kMaxTargetCount);
         goal.minCount = kFewestLabels;
         goal.maxCount = kMostLabels;
+        const double leastApart = horizontal ? 1.5 * measure.Width("0") : std::max(kLineSpacingY * measure.Height(), 1.05 * hLayout);
+        goal.leastStep = leastApart / scale;
         goal.legible = [&](const Labeling& l) { return legible(l, horizontal, scale); };
         std::optional<Labeling> l = ChooseLabeling(goal);
         if (!l) {  // a very short axis: two labels, or at worst what the drawing's thinning leaves

@@ -78,13 +78,14 @@ std::optional<Labeling> ChooseLabeling(const LabelingGoal& goal) {
             // The largest decade whose step still lets k labels fit the range.
             const double widest = range / std::max(k - 1, 1) / nice.q;
             int32_t z = static_cast<int32_t>(std::floor(std::log10(widest)));
-            for (int tries = 0; tries < 4; ++tries, --z) {
+            // The decade below already covers a tenth of the range at most.
+            for (int tries = 0; tries < 2; ++tries, --z) {
                 Labeling l;
                 l.unit = nice.unit;
                 l.exponent = z + nice.shift;
                 l.count = k;
                 const double step = l.Step();
-                if (!(step > 0) || !std::isfinite(step)) break;
+                if (!(step > 0) || !std::isfinite(step) || step < goal.leastStep) break;
                 const double cm = CoverageMax(low, high, step * (k - 1));
                 if (kWs * sm + kWc * cm + kWd * dm + kWl < best) break;
 

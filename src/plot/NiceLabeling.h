@@ -32,6 +32,9 @@ struct LabelingGoal {
     double low = 0, high = 1;   // the range; every tick lies within it
     double targetCount = 5;     // how many labels a good density gives
     int32_t minCount = 3, maxCount = 12;
+    // Steps below this can never be legible (labels closer than the
+    // smallest label allows); they are not tried.
+    double leastStep = 0;
     // True when the candidate's labels can all be read (none collide).
     std::function<bool(const Labeling&)> legible;
 };

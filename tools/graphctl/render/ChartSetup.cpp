@@ -16,7 +16,10 @@ void ApplyAxis(GraphControl& c, const AxisOptions& a, bool isX) {
     if (a.type) isX ? c.XAxisType(*a.type) : c.YAxisType(*a.type);
     if (a.cutoff) isX ? c.XAxisCutoff(*a.cutoff) : c.YAxisCutoff(*a.cutoff);
     if (a.base) isX ? c.XBaseLog(*a.base) : c.YBaseLog(*a.base);
-    if (a.tick) isX ? c.XTickInterval(*a.tick) : c.YTickInterval(*a.tick);
+    if (a.tick) {
+        isX ? c.XTickInterval(*a.tick) : c.YTickInterval(*a.tick);
+        isX ? c.XTickFixed(true) : c.YTickFixed(true);
+    }
     if (a.label) isX ? c.XAxisLabel(*a.label) : c.YAxisLabel(*a.label);
     if (a.min) isX ? c.XAxisMin(*a.min) : c.YAxisMin(*a.min);
     if (a.max) isX ? c.XAxisMax(*a.max) : c.YAxisMax(*a.max);
@@ -48,6 +51,11 @@ void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) 
         platform::PropertyTextFile bag = platform::PropertyTextFile::Load(*o.settings);
         c.UserControl_ReadProperties(bag);
     }
+    // Axes that read well on any data: the control chooses the ticks and pads
+    // the ranges taken from the data, unless told otherwise.
+    c.AutoTicks(true);
+    c.AutoRangePadding(!o.tight);
+    c.GridLines(o.grid);
     if (o.chartType) c.ChartType(*o.chartType);
     if (o.title) c.Title(*o.title);
     if (o.legend) c.DisplayLegend(*o.legend);

@@ -64,6 +64,13 @@ int32_t Colour(const std::string& option, const std::string& text) {
     return Whole(option, text, 0, 0xFFFFFF);
 }
 
+// A tick step: above zero (0 would end the drawing, a negative step draws no tick).
+float Step(const std::string& option, const std::string& text) {
+    float v = Single(option, text);
+    if (!(v > 0)) throw UsageError(option + ": '" + text + "' must be above 0");
+    return v;
+}
+
 // "MIN:MAX"
 void Range(const std::string& option, const std::string& text, AxisOptions& axis) {
     size_t colon = text.find(':', 1);
@@ -121,8 +128,10 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (arg == "--y-base") o.y.base = Single(arg, value());
         else if (arg == "--x-range") Range(arg, value(), o.x);
         else if (arg == "--y-range") Range(arg, value(), o.y);
-        else if (arg == "--x-tick") o.x.tick = Single(arg, value());
-        else if (arg == "--y-tick") o.y.tick = Single(arg, value());
+        else if (arg == "--x-tick") o.x.tick = Step(arg, value());
+        else if (arg == "--y-tick") o.y.tick = Step(arg, value());
+        else if (arg == "--grid") o.grid = true;
+        else if (arg == "--tight") o.tight = true;
         else if (arg == "--x-label") o.x.label = value();
         else if (arg == "--y-label") o.y.label = value();
         else if (arg == "--title") o.title = value();
@@ -162,7 +171,11 @@ std::string RenderHelp(const std::string& sub) {
            "  --x-cutoff V, --y-cutoff V   half-width of the linear band of a LogLinear axis\n"
            "  --x-base V, --y-base V       logarithm base of a LogLinear axis (default 10)\n"
            "  --x-range MIN:MAX, --y-range MIN:MAX   fixed axis range (default: from the data)\n"
-           "  --x-tick V, --y-tick V       tick interval\n"
+           "  --x-tick V, --y-tick V       a fixed tick step for that axis (default: chosen\n"
+           "                               from the range, the size and the labels)\n"
+           "  --grid                       light grid lines at the ticks\n"
+           "  --tight                      automatic ranges end at the data (default:\n"
+           "                               padded so no point sits on the frame)\n"
            "  --x-label TEXT, --y-label TEXT   axis labels\n"
            "  --title TEXT                 chart title\n"
            "  --legend, --no-legend        show or hide the legend\n"

@@ -17,7 +17,8 @@ public:
 
 struct AxisOptions {
     std::optional<int32_t> type;  // 0 linear, 1 LogLinear
-    std::optional<float> cutoff, base, min, max, tick;
+    std::optional<float> cutoff, base, min, max;
+    std::optional<float> tick;  // a fixed step for this axis; otherwise the control chooses
     std::optional<std::string> label;
 };
 
@@ -42,6 +43,8 @@ struct RenderOptions {
     bool timings = false;                 // report the time of each phase on standard error
     std::map<int32_t, SeriesStyle> series;  // by series number, 1 = first series of the file
     std::optional<std::string> settings;  // property file applied before the options
+    bool grid = false;                    // grid lines at the major ticks
+    bool tight = false;                   // automatic ranges end at the data, without padding
 };
 
 // Parses argv[first..argc); `needOutput` for render (-o is required).
