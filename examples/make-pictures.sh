@@ -56,6 +56,38 @@ for size in 317x221 1280x960; do
     render gaps "$here/data/timeseries.csv" --type line --points --x-tick 12 \
         --series 1:colour=#d03020,marker=5 --series 2:colour=#2060c0,marker=4
 done
+# Axes on awkward ranges, with graphctl's defaults (ticks chosen by the
+# control, ranges padded off the frame): the same range on both axes, a
+# sine from its low to its high end over 60 points.
+axes="$check/axes"
+mkdir -p "$axes"
+data="$(mktemp -d)"
+trap 'rm -rf "$data"' EXIT
+while read -r name low high; do
+    awk -v lo="$low" -v hi="$high" 'BEGIN {
+        print "x,y"
+        for (i = 0; i < 60; i++) {
+            t = i / 59
+            printf "%.17g,%.17g\n", lo + (hi - lo) * t, lo + (hi - lo) * (0.5 + 0.5 * sin(t * 9))
+        }
+    }' > "$data/$name.csv"
+    for size in 317x221 1280x960; do
+        "$graphctl" render "$data/$name.csv" -o "$axes/$name-$size.png" --type line \
+            --width "${size%x*}" --height "${size#*x}" --grid
+    done
+done <<'RANGES'
+million 0 1e6
+volumes 2.7e7 1.1e8
+trace -0.68 0.04
+milli 0 0.001
+tenths-of-micro -3e-7 5e-7
+billion-plus-ten 1e9 1000000010
+unit -1 1
+half-plus-a-little 0.5 0.5000001
+trillions -1e12 1e12
+constant 17 17
+RANGES
+
 # Every marker symbol (1 to 7 and the letters), through the automation
 # protocol, which sizes the control itself for both pictures.
 sed "s|@OUT@|$check/markers|" "$here/automate/markers.jsonl" | "$graphctl" automate >/dev/null

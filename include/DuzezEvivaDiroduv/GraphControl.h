@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -324,6 +325,9 @@ public:
     OverlayState ovl;
     bool RefreshBusy = false;
     bool MouseBusy = false;
+    // Widths of tick label texts in the drawing font, kept between drawings
+    // (keyed by face, height and text) so a redraw measures nothing anew.
+    std::unordered_map<std::string, float> LabelWidths;
 
     // ---- model ----
     void UserControl_Initialize();
@@ -368,6 +372,7 @@ public:
 
     // ---- plot ----
     void DrawGraph(int32_t LegendOnly);
+    void ApplyMargins(Quad& rect);
     // Each returns True when it took the range from data that spread over
     // more than one value (a range that padding may widen).
     bool AutomaticRangeX();

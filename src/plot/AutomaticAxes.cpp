@@ -55,24 +55,31 @@ platform::LogFont TickLabelFont(const platform::FontRef& titleFont, const platfo
     return lf;
 }
 
-// Label extents in the drawing font, each text measured once per drawing.
+// Label extents in the drawing font, each text measured once and kept.
 class LabelMeasure {
 public:
-    LabelMeasure(const platform::ControlSite& site, platform::LogFont font)
-        : site_(site), font_(std::move(font)), height_(site.DrawnTextHeight(font_)) {}
+    LabelMeasure(const platform::ControlSite& site, platform::LogFont font,
+                 std::unordered_map<std::string, float>& kept)
+        : site_(site), font_(std::move(font)), height_(site.DrawnTextHeight(font_)), kept_(kept) {
+        fontKey_ = font_.Face() + '\x1f' + std::to_string(font_.height) + '\x1f';
+        if (kept_.size() > kMostKeptWidths) kept_.clear();
+    }
 
     float Width(const std::string& text) {
-        auto [it, added] = widths_.try_emplace(text, 0.0f);
+        key_.assign(fontKey_).append(text);
+        auto [it, added] = kept_.try_emplace(key_, 0.0f);
         if (added) it->second = site_.DrawnTextWidth(font_, text);
         return it->second;
     }
     float Height() const { return height_; }
 
 private:
+    static constexpr size_t kMostKeptWidths = 4096;
     const platform::ControlSite& site_;
     platform::LogFont font_;
     float height_;
-    std::unordered_map<std::string, float> widths_;
+    std::unordered_map<std::string, float>& kept_;
+    std::string fontKey_, key_;
 };
 
 struct AxisRef {
@@ -112,7 +119,7 @@ double PaddedLinear(double limit, double span, double step, bool lower) {
 }  // namespace
 
 AxisPlan GraphControl::PlanAxes(const Quad& base, float xStep, float yStep, bool xPad, bool yPad) {
-    LabelMeasure measure(site_, TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY()));
+    LabelMeasure measure(site_, TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY()), LabelWidths);
     const float hLayout = site_.TextHeight("X");
     auto& tv = geo.TransformedView;
     AxisRef xAxis{true, axes.XViewMin, axes.XViewMax, axes.XFullMin, axes.XFullMax, axes.XAxisType,
@@ -242,15 +249,7 @@ AxisPlan GraphControl::PlanAxes(const Quad& base, float xStep, float yStep, bool
         r[1] = left;
         r[3] += plan.topRoom;
         r[4] -= plan.bottomRoom;
-        if (cfg.DisplayAxes && cfg.SetMargins) {
-            auto& picture = site_.Picture(platform::PictureId::Picture_graph);
-            if (axes.XAxisLeftMargin > 0) r[1] = axes.XAxisLeftMargin;
-            if (axes.XAxisRightMargin > 0)
-                r[2] = static_cast<float>(geo.PlotRightLimit - static_cast<double>(axes.XAxisRightMargin));
-            if (axes.YAxisBottomMargin > 0) r[3] = axes.YAxisBottomMargin;
-            if (axes.YAxisTopMargin > 0)
-                r[4] = static_cast<float>(picture.Height() - static_cast<double>(axes.YAxisTopMargin));
-        }
+        if (cfg.DisplayAxes) ApplyMargins(r);
         return r;
     };
 

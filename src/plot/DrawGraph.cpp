@@ -24,6 +24,18 @@ constexpr int32_t kNormal = 400;
 
 }  // namespace
 
+// The host's margins, each where it is above 0, over the computed edges.
+void GraphControl::ApplyMargins(Quad& rect) {
+    if (!cfg.SetMargins) return;
+    auto& picture = site_.Picture(PictureId::Picture_graph);
+    if (axes.XAxisLeftMargin > 0) rect[1] = axes.XAxisLeftMargin;
+    if (axes.XAxisRightMargin > 0)
+        rect[2] = static_cast<float>(geo.PlotRightLimit - static_cast<double>(axes.XAxisRightMargin));
+    if (axes.YAxisBottomMargin > 0) rect[3] = axes.YAxisBottomMargin;
+    if (axes.YAxisTopMargin > 0)
+        rect[4] = static_cast<float>(picture.Height() - static_cast<double>(axes.YAxisTopMargin));
+}
+
 void GraphControl::DrawGraph(int32_t LegendOnly) {
     try {
         auto& picture = site_.Picture(PictureId::Picture_graph);
@@ -165,15 +177,7 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
                     rect[3] += plan->topRoom;
                     rect[4] -= plan->bottomRoom;
                 }
-                step([&] {
-                    if (!cfg.SetMargins) return;
-                    if (axes.XAxisLeftMargin > 0) rect[1] = axes.XAxisLeftMargin;
-                    if (axes.XAxisRightMargin > 0)
-                        rect[2] = static_cast<float>(geo.PlotRightLimit - static_cast<double>(axes.XAxisRightMargin));
-                    if (axes.YAxisBottomMargin > 0) rect[3] = axes.YAxisBottomMargin;
-                    if (axes.YAxisTopMargin > 0)
-                        rect[4] = static_cast<float>(picture.Height() - static_cast<double>(axes.YAxisTopMargin));
-                });
+                step([&] { ApplyMargins(rect); });
                 step(computeYScale);
                 step([&] {
                     if (!cfg.GridLines) return;

@@ -78,16 +78,20 @@ LabelTexts FormatLabeling(const Labeling& l) {
     if (n.empty() || LongestLabel(out.texts) <= kMaxPlainDigits) return out;
 
     // Labels far from zero against their spread share their leading digits:
-    // take those out as an offset, a round number below (or, for negative
-    // ticks, above) the ticks.
+    // take those out as an offset, the roundest number among the ticks (or,
+    // when none is round, a round number below them, above for negative ticks).
     const int64_t lowest = n.front(), highest = n.back();
     const uint64_t spread = static_cast<uint64_t>(highest - lowest);
     const int64_t nearZero = lowest > 0 ? lowest : highest < 0 ? highest : 0;
     int64_t offset = 0;
     if (nearZero != 0 && Magnitude(nearZero) >= 10 * spread) {
         int64_t unit = 1;
-        for (int d = Digits(spread); d > 0 && unit <= INT64_MAX / 10; --d) unit *= 10;
+        for (int d = Digits(spread); d > 0; --d) unit *= 10;
         offset = nearZero > 0 ? (nearZero / unit) * unit : -((-nearZero) / unit) * unit;
+        for (int64_t round = unit; static_cast<uint64_t>(round) <= Magnitude(nearZero) && round <= INT64_MAX / 10; round *= 10) {
+            const int64_t above = lowest >= 0 ? (lowest + round - 1) / round * round : -((-lowest) / round) * round;
+            if (above <= highest) offset = above;
+        }
         for (int64_t& v : n) v -= offset;
     }
 

@@ -108,6 +108,8 @@ TEST_F(RenderCommand, BadInputGetsOneClearErrorAndNoFile) {
         {{good, "-o", Path("o.png"), "--series", "9:colour=#ff0000"}, "the data has 3 series"},
         {{good, "-o", Path("o.png"), "--width", "wide"}, "'wide' is not a number"},
         {{Write("bad.json", "[[0, 1, 2], [0, \"a\"]]"), "-o", Path("o.png")}, "expected a number or null"},
+        {{good, "-o", Path("o.png"), "--x-tick", "0"}, "--x-tick: '0' must be above 0"},
+        {{good, "-o", Path("o.png"), "--y-tick", "-5"}, "--y-tick: '-5' must be above 0"},
     };
     for (const Case& c : cases) {
         std::string out;
@@ -131,6 +133,27 @@ TEST_F(RenderCommand, HelpDocumentsEveryOption) {
     std::string out;
     ASSERT_EQ(Render({"--help"}, &out), 0);
     for (const char* option : {"--width", "--type", "--x-type", "--y-cutoff", "--x-base", "--y-range", "--x-tick",
-                               "--x-label", "--title", "--legend", "--series", "--settings", "example:"})
+                               "--x-label", "--title", "--legend", "--series", "--settings", "--grid", "--tight",
+                               "example:"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
+}
+
+// The axes read well with no options: steps chosen, a common power of ten for
+// large values, ranges padded; a fixed step holds on its own axis only.
+TEST_F(RenderCommand, AxesReadWellByDefault) {
+    std::string csv = "t,volume\n";
+    for (int i = 0; i <= 100; ++i) csv += std::to_string(i * 10000) + "," + std::to_string(27000000 + i * 830000) + "\n";
+    const std::string data = Write("v.csv", csv);
+    ASSERT_EQ(Render({data, "-o", Path("s.json"), "--type", "line"}), 0);
+    std::string text = testsupport::ReadAll(Path("s.json"));
+    EXPECT_NE(text.find("10^6"), std::string::npos) << "X in millions, written once";
+    EXPECT_NE(text.find("10^8"), std::string::npos) << "Y in hundreds of millions";
+    EXPECT_NE(text.find("\"0.4\""), std::string::npos) << "plain short labels";
+    EXPECT_EQ(text.find("14540253"), std::string::npos) << "no grid unless asked";
+
+    ASSERT_EQ(Render({data, "-o", Path("g.json"), "--type", "line", "--grid", "--x-tick", "250000"}), 0);
+    text = testsupport::ReadAll(Path("g.json"));
+    EXPECT_NE(text.find("14540253"), std::string::npos) << "grid lines in light grey";
+    EXPECT_NE(text.find("\"250000\""), std::string::npos) << "the fixed X step, its own labels";
+    EXPECT_NE(text.find("10^8"), std::string::npos) << "Y still chosen";
 }

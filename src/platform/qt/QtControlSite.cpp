@@ -365,13 +365,15 @@ void QtControlSite::SetBackStyle(int16_t style) {
     ApplyBackground();
 }
 
-float QtControlSite::TextWidth(const std::string& text) const {
-    // Measured the way the screen measures it: whole pixels of the surface's font.
-    const QFontMetrics fm(ToQFont(font_), &surfaceImage_);
+// Measured the way the screen measures it: whole pixels of the font on the surface.
+float QtControlSite::WidestLine(const QFont& font, const std::string& text) const {
+    const QFontMetrics fm(font, &surfaceImage_);
     int widest = 0;
     for (const QString& line : Lines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
     return static_cast<float>(widest) * tppX_;
 }
+
+float QtControlSite::TextWidth(const std::string& text) const { return WidestLine(ToQFont(font_), text); }
 
 float QtControlSite::TextHeight(const std::string& text) const {
     const QFontMetrics fm(ToQFont(font_), &surfaceImage_);
@@ -380,10 +382,7 @@ float QtControlSite::TextHeight(const std::string& text) const {
 
 // The font the raster device makes of the same description, on the surface's image.
 float QtControlSite::DrawnTextWidth(const platform::LogFont& font, const std::string& text) const {
-    const QFontMetrics fm(FontFromLogFont(font), &surfaceImage_);
-    int widest = 0;
-    for (const QString& line : Lines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
-    return static_cast<float>(widest) * tppX_;
+    return WidestLine(FontFromLogFont(font), text);
 }
 
 float QtControlSite::DrawnTextHeight(const platform::LogFont& font) const {
