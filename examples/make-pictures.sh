@@ -57,8 +57,8 @@ for size in 317x221 1280x960; do
         --series 1:colour=#d03020,marker=5 --series 2:colour=#2060c0,marker=4
 done
 # Axes on awkward ranges, with graphctl's defaults (ticks chosen by the
-# control, ranges padded off the frame): the same range on both axes, a
-# sine from its low to its high end over 60 points.
+# control, ranges padded off the frame), the large ones with grid lines: the
+# same range on both axes, a sine from its low to its high end over 60 points.
 axes="$check/axes"
 mkdir -p "$axes"
 data="$(mktemp -d)"
@@ -71,10 +71,8 @@ while read -r name low high; do
             printf "%.17g,%.17g\n", lo + (hi - lo) * t, lo + (hi - lo) * (0.5 + 0.5 * sin(t * 9))
         }
     }' > "$data/$name.csv"
-    for size in 317x221 1280x960; do
-        "$graphctl" render "$data/$name.csv" -o "$axes/$name-$size.png" --type line \
-            --width "${size%x*}" --height "${size#*x}" --grid
-    done
+    "$graphctl" render "$data/$name.csv" -o "$axes/$name-317x221.png" --type line --width 317 --height 221
+    "$graphctl" render "$data/$name.csv" -o "$axes/$name-1280x960.png" --type line --width 1280 --height 960 --grid
 done <<'RANGES'
 million 0 1e6
 volumes 2.7e7 1.1e8
