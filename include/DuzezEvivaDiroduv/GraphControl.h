@@ -137,6 +137,12 @@ struct OverlayState {
     SingleArray OverlayPointsX, OverlayPointsY;
     int32_t OverlayPointsAllocated = 64;
     SingleArray ReplayPolyX, ReplayPolyY;
+    // A chart recorded earlier (a graphics stream and its element count),
+    // drawn by every drawing after the overlays, in drawing units on the
+    // current device: how a saved stream reaches the screen, the printer and
+    // the metafile export. Empty in a new instance.
+    VariantArray RecordedChart;
+    int32_t RecordedCount = 0;
 };
 
 struct AxisTicks;  // src/plot/AxisTicks.h
@@ -438,6 +444,10 @@ public:
     // A data-unit position in drawing units with the geometry of the last drawing.
     void DataToDrawing(float x, float y, float& X, float& Y) const;
     void AppendOverlay(std::initializer_list<Variant> elements);
+    // The records of a stream up to element `limit`, through the drawing
+    // procedures with the current device mapping; what cannot be read ends it.
+    void ReplayRecords(const VariantArray& s, int32_t limit);
+    void DrawRecordedChart();
 
     // ---- output ----
     void mnuPrint_Click();

@@ -224,6 +224,7 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
             step([&] { DrawSelectionHighlight(); });
         }
         step([&] { DrawGraphics(); });
+        step([&] { DrawRecordedChart(); });
         ovl.ChartDrawn = true;
     } catch (...) {
         RaiseAsPlottingError("graph", true);

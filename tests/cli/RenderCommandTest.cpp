@@ -53,7 +53,7 @@ TEST_F(RenderCommand, PngHasTheAskedSizeAndShowsTheChart) {
     std::string data = Write("t.csv", kTable);
     std::string out;
     ASSERT_EQ(Render({data, "-o", Path("c.png"), "--width", "640", "--height", "400", "--type", "line",
-                      "--title", "Two groups", "--series", "1:colour=#ff0000,weight=2"}, &out), 0) << out;
+                      "--title", "Two groups", "--series", "2:colour=#ff0000,weight=2"}, &out), 0) << out;
     QImage img(QString::fromStdString(Path("c.png")));
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.width(), 640);
@@ -65,7 +65,7 @@ TEST_F(RenderCommand, PngHasTheAskedSizeAndShowsTheChart) {
             if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) ++red;
             if (qGray(p) < 80) ++dark;
         }
-    EXPECT_GT(red, 50) << "the first series in its colour";
+    EXPECT_GT(red, 50) << "the second series (the first has a gap between its two points) in its colour";
     EXPECT_GT(dark, 500) << "frame, ticks and labels";
 }
 

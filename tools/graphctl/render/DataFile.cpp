@@ -1,5 +1,9 @@
 #include "DataFile.h"
 
+#include "DuzezEvivaDiroduv/runtime/Error.h"
+#include "TableReader.h"
+#include "automate/ValueMapping.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,123 +25,38 @@ using DuzezEvivaDiroduv::VariantArray;
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string_view::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
-}
-
-// Splits one line into cells; double quotes group a cell (a doubled quote
-// inside stands for one), as spreadsheets write CSV. Unquoted cells are views
-// into the line; quoted ones are unescaped into `scratch`.
-void SplitCells(std::string_view line, char delimiter, std::vector<std::string_view>& cells,
-                std::deque<std::string>& scratch) {
-    cells.clear();
-    size_t i = 0;
-    for (;;) {
-        size_t start = i;
-        while (i < line.size() && line[i] != delimiter && line[i] != '"') ++i;
-        if (i < line.size() && line[i] == '"') {
-            std::string cell(line.substr(start, i - start));
-            bool quoted = false;
-            for (; i < line.size(); ++i) {
-                char c = line[i];
-                if (quoted) {
-                    if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                        cell += '"';
-                        ++i;
-                    } else if (c == '"') {
-                        quoted = false;
-                    } else {
-                        cell += c;
-                    }
-                } else if (c == '"') {
-                    quoted = true;
-                } else if (c == delimiter) {
-                    break;
-                } else {
-                    cell += c;
-                }
-            }
-            scratch.push_back(std::move(cell));
-            cells.push_back(Trim(scratch.back()));
-        } else {
-            cells.push_back(Trim(line.substr(start, i - start)));
-        }
-        if (i >= line.size()) return;
-        ++i;  // the delimiter
+// A graphics stream as `-o FILE.json` writes it: the count and the elements, typed.
+ChartData StreamFromJson(const QJsonObject& o, const std::string& origin) {
+    if (!o.value("count").isDouble() || !o.value("stream").isArray())
+        throw DataError(origin + ": a JSON object must be a graphics stream: {\"count\": N, \"stream\": [...]}");
+    GraphicsStreamData s;
+    const double count = o.value("count").toDouble();
+    const QJsonArray elements = o.value("stream").toArray();
+    if (count < 0 || count != std::floor(count) || count >= static_cast<double>(elements.size()) + 1)
+        throw DataError(origin + ": the stream's count does not match its " + std::to_string(elements.size()) +
+                        " elements");
+    s.count = static_cast<int32_t>(count);
+    try {
+        s.stream = automate::FromJson(elements, {});
+    } catch (const std::exception& e) {
+        throw DataError(origin + ": the stream holds a value that is not a stream element (" + e.what() + ")");
+    } catch (const DuzezEvivaDiroduv::RuntimeError& e) {
+        throw DataError(origin + ": the stream holds a value that is not a stream element (" + e.Description() + ")");
     }
-}
-
-std::string Place(const std::string& origin, size_t line, size_t column) {
-    return origin + ": line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
-double ParseCell(std::string_view cell, const std::string& origin, size_t line, size_t column) {
-    double v = 0;
-    const char* begin = cell.data();
-    const char* end = cell.data() + cell.size();
-    if (!cell.empty() && *begin == '+') ++begin;  // from_chars takes no plus sign
-    auto [ptr, ec] = std::from_chars(begin, end, v);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v))
-        throw DataError(Place(origin, line, column) + ": '" + std::string(cell) + "' is not a number");
-    return v;
+    ChartData data;
+    data.stream = std::move(s);
+    return data;
 }
 
 }  // namespace
 
-ChartData ParseTable(const std::string& text, char delimiter, const std::string& origin) {
-    ChartData data;
-    size_t lineNo = 0;
-    DataGroup* group = nullptr;  // the group whose rows are being read; none after a blank line
-    std::vector<std::string_view> cells;
-    std::deque<std::string> scratch;
-    for (size_t pos = 0; pos < text.size();) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        std::string_view line(text.data() + pos, nl - pos);
-        pos = nl + 1;
-        ++lineNo;
-        if (Trim(line).empty()) {
-            group = nullptr;
-            continue;
-        }
-        scratch.clear();
-        SplitCells(line, delimiter, cells, scratch);
-        if (!group) {
-            if (cells.size() < 2)
-                throw DataError(origin + ": line " + std::to_string(lineNo) +
-                                ": a header needs an X column and at least one series column");
-            data.groups.emplace_back();
-            group = &data.groups.back();
-            group->seriesNames.assign(cells.begin() + 1, cells.end());
-            group->y.resize(group->seriesNames.size());
-            continue;
-        }
-        size_t columns = group->seriesNames.size() + 1;
-        if (cells.size() > columns)
-            throw DataError(Place(origin, lineNo, columns + 1) + ": more cells than the header names");
-        if (cells[0].empty()) throw DataError(Place(origin, lineNo, 1) + ": the X value is missing");
-        group->x.push_back(ParseCell(cells[0], origin, lineNo, 1));
-        for (size_t s = 0; s + 1 < columns; ++s) {
-            std::string_view cell = s + 1 < cells.size() ? cells[s + 1] : std::string_view();
-            group->y[s].push_back(cell.empty() ? std::nullopt
-                                               : std::optional(ParseCell(cell, origin, lineNo, s + 2)));
-        }
-    }
-    if (data.groups.empty()) throw DataError(origin + ": no data (a header row and data rows are needed)");
-    for (const DataGroup& g : data.groups)
-        if (g.x.empty()) throw DataError(origin + ": a group has a header but no data rows");
-    return data;
-}
-
-ChartData ParseRegDataJson(const std::string& text, const std::string& origin) {
+ChartData ParseJsonData(const std::string& text, const std::string& origin) {
     QJsonParseError err{};
     QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &err);
     if (err.error != QJsonParseError::NoError)
         throw DataError(origin + ": not valid JSON at offset " + std::to_string(err.offset) + ": " +
                         err.errorString().toStdString());
+    if (doc.isObject()) return StreamFromJson(doc.object(), origin);
     if (!doc.isArray() || doc.array().isEmpty())
         throw DataError(origin + ": expected a list of rows (the RegisterData array)");
     QJsonArray rows = doc.array();
@@ -165,7 +84,7 @@ ChartData ParseRegDataJson(const std::string& text, const std::string& origin) {
     return data;
 }
 
-ChartData ReadChartFile(const std::string& path) {
+ChartData ReadChartFile(const std::string& path, const TableOptions& options) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw DataError(path + ": is a folder, not a data file");
     std::ifstream f(path, std::ios::binary);
@@ -180,16 +99,9 @@ ChartData ReadChartFile(const std::string& path) {
         text.resize(static_cast<size_t>(f.gcount()));
     }
     if (f.bad() || size < 0) throw DataError(path + ": cannot read the file");
-    auto endsWith = [&](const char* ext) {
-        std::string e(ext);
-        if (path.size() < e.size()) return false;
-        std::string tail = path.substr(path.size() - e.size());
-        for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return tail == e;
-    };
-    if (endsWith(".json")) return ParseRegDataJson(text, path);
-    char delimiter = (endsWith(".tsv") || endsWith(".tab")) ? '\t' : ',';
-    return ParseTable(text, delimiter, path);
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first != std::string::npos && (text[first] == '[' || text[first] == '{')) return ParseJsonData(text, path);
+    return ParseTable(text, options, path);
 }
 
 VariantArray BuildRegData(const ChartData& data, double missingValue, const std::vector<double>& rowTags) {

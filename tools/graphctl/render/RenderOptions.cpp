@@ -1,5 +1,8 @@
 #include "RenderOptions.h"
 
+#include <QColor>
+
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -53,15 +56,18 @@ int32_t ChartType(const std::string& text) {
     throw UsageError("--type: '" + text + "' is not a chart type (point, line or bar)");
 }
 
-// "#RRGGBB" or a packed number red + 256 green + 65536 blue.
+// "#RRGGBB", "#RGB", a CSS colour name ("teal", "darkorange") or a packed
+// number red + 256 green + 65536 blue.
 int32_t Colour(const std::string& option, const std::string& text) {
-    if (!text.empty() && text[0] == '#') {
-        if (text.size() != 7 || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-            throw UsageError(option + ": '" + text + "' is not a colour (#RRGGBB)");
-        long rgb = std::strtol(text.c_str() + 1, nullptr, 16);
-        return static_cast<int32_t>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+    const bool hex = !text.empty() && text[0] == '#' && (text.size() == 7 || text.size() == 4) &&
+                     text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    const bool name = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    if (hex || name) {
+        const QColor c(QString::fromStdString(Lower(text)));
+        if (c.isValid() && Lower(text) != "transparent") return c.red() | (c.green() << 8) | (c.blue() << 16);
     }
-    return Whole(option, text, 0, 0xFFFFFF);
+    if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0]))) return Whole(option, text, 0, 0xFFFFFF);
+    throw UsageError(option + ": '" + text + "' is not a colour (#RRGGBB, #RGB or a name such as teal)");
 }
 
 // A tick step: above zero (0 would end the drawing, a negative step draws no tick).
@@ -69,6 +75,27 @@ float Step(const std::string& option, const std::string& text) {
     float v = Single(option, text);
     if (!(v > 0)) throw UsageError(option + ": '" + text + "' must be above 0");
     return v;
+}
+
+char Delimiter(const std::string& text) {
+    const std::string t = Lower(text);
+    if (t == "," || t == "comma") return ',';
+    if (t == ";" || t == "semicolon") return ';';
+    if (t == "\\t" || t == "\t" || t == "tab") return '\t';
+    if (t == " " || t == "space" || t == "spaces" || t == "whitespace") return ' ';
+    throw UsageError("--delimiter: '" + text + "' is not a separator (comma, semicolon, tab or space)");
+}
+
+std::vector<std::string> ColumnList(const std::string& option, const std::string& text) {
+    std::vector<std::string> columns;
+    std::stringstream items(text);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        if (item.empty()) throw UsageError(option + ": an empty column in '" + text + "'");
+        columns.push_back(item);
+    }
+    if (columns.empty()) throw UsageError(option + " needs a column name or number");
+    return columns;
 }
 
 // "MIN:MAX"
@@ -131,6 +158,12 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (arg == "--x-tick") o.x.tick = Step(arg, value());
         else if (arg == "--y-tick") o.y.tick = Step(arg, value());
         else if (arg == "--grid") o.grid = true;
+        else if (arg == "--delimiter") o.table.delimiter = Delimiter(value());
+        else if (arg == "--decimal-comma") o.table.decimalComma = true;
+        else if (arg == "--skip") o.table.skip = static_cast<size_t>(Whole(arg, value(), 0, 1000000000));
+        else if (arg == "--ragged") o.table.ragged = true;
+        else if (arg == "--x") o.table.x = value();
+        else if (arg == "--y") o.table.y = ColumnList(arg, value());
         else if (arg == "--tight") o.tight = true;
         else if (arg == "--x-label") o.x.label = value();
         else if (arg == "--y-label") o.y.label = value();
@@ -171,6 +204,13 @@ std::string RenderHelp(const std::string& sub) {
            "  --x-cutoff V, --y-cutoff V   half-width of the linear band of a LogLinear axis\n"
            "  --x-base V, --y-base V       logarithm base of a LogLinear axis (default 10)\n"
            "  --x-range MIN:MAX, --y-range MIN:MAX   fixed axis range (default: from the data)\n"
+           "  --x COL, --y COL[,COL...]    the columns to plot, by header name or number\n"
+           "                               (default: the first is X, the others series)\n"
+           "  --delimiter comma|semicolon|tab|space   the separator (default: found\n"
+           "                               from the content)\n"
+           "  --decimal-comma              numbers written 1,5 (found by itself where clear)\n"
+           "  --skip N                     pass over N leading lines\n"
+           "  --ragged                     read missing cells at the end of short rows as gaps\n"
            "  --x-tick V, --y-tick V       a fixed tick step for that axis (default: chosen\n"
            "                               from the range, the size and the labels)\n"
            "  --grid                       light grid lines at the ticks\n"
@@ -179,10 +219,10 @@ std::string RenderHelp(const std::string& sub) {
            "  --x-label TEXT, --y-label TEXT   axis labels\n"
            "  --title TEXT                 chart title\n"
            "  --legend, --no-legend        show or hide the legend\n"
-           "  --points                     draw the data points of line charts too\n"
+           "  --points                     draw every data point with a marker\n"
            "  --marker-size N              marker size in twips (default 35)\n"
            "  --series N:key=value,...     options of series N (1 = first series):\n"
-           "                               colour=#RRGGBB, marker=0..7, weight=W, tag=T\n"
+           "                               colour=#RRGGBB|#RGB|name, marker=0..7, weight=W, tag=T\n"
            "                               (tag -4 draws bars, -2 or -3 lines)\n"
            "  --settings FILE              apply a saved property file first\n" +
            (sub == "render" ? "  --landscape                  print the PDF page in landscape\n"

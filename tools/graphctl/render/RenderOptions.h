@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "TableReader.h"
+
 namespace graphctl {
 
 class UsageError : public std::runtime_error {
@@ -43,6 +45,7 @@ struct RenderOptions {
     bool timings = false;                 // report the time of each phase on standard error
     std::map<int32_t, SeriesStyle> series;  // by series number, 1 = first series of the file
     std::optional<std::string> settings;  // property file applied before the options
+    TableOptions table;                   // how the data file is read
     bool grid = false;                    // grid lines at the major ticks
     bool tight = false;                   // automatic ranges end at the data, without padding
 };
