@@ -1,5 +1,8 @@
 #include "ChartSetup.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +50,16 @@ std::vector<SeriesPlace> SeriesPlaces(const GraphControl& c, const ChartData& da
     return places;
 }
 
+}  // namespace
+
+const char* const kRegDataLayout =
+    "a JSON data file is the RegisterData array, a list of rows whose first cell is the row's tag: "
+    "the first row holds the X values (tag 0), every row after it one series' Y values (tag 0, or -2 "
+    "for lines, -4 for bars), and a row tagged 1 starts a new group with its own X values; "
+    "e.g. [[0, 1, 2, 3], [0, 10, 20, 15], [0, 5, 8, null]] (null is a gap)";
+
+namespace {
+
 // Series colours, told apart also by readers with a colour vision
 // deficiency (the Tableau 10 palette), packed red + 256 green + 65536 blue.
 constexpr int32_t kPalette[] = {0xA7794E, 0x2B8EF2, 0x5957E1, 0xB2B776, 0x4FA159,
@@ -80,10 +93,41 @@ float GapValue(const ChartData& data, float preferred) {
 
 }  // namespace
 
+std::string DataAsJson(const ChartData& data) {
+    auto number = [](double v) { return QString::number(v, 'g', 17).toStdString(); };
+    auto text = [](const std::string& s) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromStdString(s)}).toJson(QJsonDocument::Compact))
+            .mid(1)
+            .chopped(1)
+            .toStdString();
+    };
+    std::string out = "{\"DataNull\": " + number(GapValue(data, -999)) + ", \"groups\": [";
+    for (size_t g = 0; g < data.groups.size(); ++g) {
+        const DataGroup& group = data.groups[g];
+        out += std::string(g ? ",\n  " : "\n  ") + "{\"x\": [";
+        for (size_t j = 0; j < group.x.size(); ++j) out += (j ? ", " : "") + number(group.x[j]);
+        out += "], \"series\": [";
+        for (size_t s = 0; s < group.y.size(); ++s) {
+            out += std::string(s ? ", " : "") + "{\"name\": " + text(group.seriesNames[s]) + ", \"y\": [";
+            for (size_t j = 0; j < group.y[s].size(); ++j)
+                out += (j ? ", " : "") + (group.y[s][j] ? number(*group.y[s][j]) : std::string("null"));
+            out += "]}";
+        }
+        out += "]}";
+    }
+    return out + "\n]}\n";
+}
+
 void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) {
     if (o.settings) {
         platform::PropertyTextFile bag = platform::PropertyTextFile::Load(*o.settings);
         c.UserControl_ReadProperties(bag);
+    }
+    if (data.stream) {
+        // A recorded chart is drawn as it was recorded; the chart options do not apply.
+        if (data.stream->stream.Type() == VarType::Array) c.ovl.RecordedChart = data.stream->stream.Array();
+        c.ovl.RecordedCount = data.stream->count;
+        return;
     }
     // Axes that read well on any data: the control chooses the ticks and pads
     // the ranges taken from the data, unless told otherwise.
@@ -106,6 +150,9 @@ void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) 
     }
     if (!data.regData) c.DataNull(GapValue(data, c.DataNull()));
     c.RegisterData(BuildRegData(data, c.DataNull(), tags));
+    if (c.store.SeriesCount == 0)
+        throw DataError(std::string(data.regData ? "the JSON data" : "the data") +
+                        " holds no series: " + kRegDataLayout);
 
     std::vector<SeriesPlace> places = SeriesPlaces(c, data);
     // Every series shows its points with a marker in a point chart, and in a

@@ -162,6 +162,7 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (arg == "--decimal-comma") o.table.decimalComma = true;
         else if (arg == "--skip") o.table.skip = static_cast<size_t>(Whole(arg, value(), 0, 1000000000));
         else if (arg == "--ragged") o.table.ragged = true;
+        else if (arg == "--dump-data") o.dumpData = true;
         else if (arg == "--x") o.table.x = value();
         else if (arg == "--y") o.table.y = ColumnList(arg, value());
         else if (arg == "--tight") o.tight = true;
@@ -180,7 +181,7 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (o.dataPath) throw UsageError("more than one data file given ('" + *o.dataPath + "', '" + arg + "')");
         else o.dataPath = arg;
     }
-    if (needOutput && o.output.empty()) throw UsageError("no output file given (-o OUT)");
+    if (needOutput && o.output.empty() && !o.dumpData) throw UsageError("no output file given (-o OUT)");
     return o;
 }
 
@@ -191,10 +192,16 @@ std::string RenderHelp(const std::string& sub) {
                                       : "";
     return "usage: graphctl " + sub + " [DATA] " + (sub == "render" ? "-o OUT " : "") + "[options]\n"
            "\n"
-           "DATA is a CSV or TSV file with a header row (first column X, every other\n"
-           "column one series named by its header; an empty cell is a missing value;\n"
-           "a blank line starts a new group with its own header), or a .json file\n"
-           "holding the RegisterData array (a list of rows, null for Empty).\n"
+           "DATA is a table: comma, semicolon, tab or blank separated (found from the\n"
+           "content), a header row naming the columns (optional: without one the\n"
+           "series are named column 2, column 3, ...), first column X, every other\n"
+           "column one series; empty, NaN, NA and inf cells are gaps; '#' lines are\n"
+           "comments; a blank line starts a new group with its own header.\n"
+           "Or DATA is JSON, told apart by its content: the RegisterData array, a\n"
+           "list of rows whose first cell is the row's tag (first row X values, tag 0;\n"
+           "every row after it one series, tag 0, -2 lines, -4 bars; a row tagged 1\n"
+           "starts a new group), e.g. [[0, 1, 2, 3], [0, 10, 20, 15]], null a gap; or\n"
+           "a graphics stream written by -o FILE.json, drawn again as recorded.\n"
            "Without DATA the bundled example is drawn.\n"
            "\n"
            "options:\n" + out +
@@ -210,7 +217,9 @@ std::string RenderHelp(const std::string& sub) {
            "                               from the content)\n"
            "  --decimal-comma              numbers written 1,5 (found by itself where clear)\n"
            "  --skip N                     pass over N leading lines\n"
-           "  --ragged                     read missing cells at the end of short rows as gaps\n"
+           "  --ragged                     read missing cells at the end of short rows as gaps\n" +
+           (sub == "render" ? std::string("  --dump-data                  print the data as read (JSON) and draw nothing\n")
+                            : std::string()) +
            "  --x-tick V, --y-tick V       a fixed tick step for that axis (default: chosen\n"
            "                               from the range, the size and the labels)\n"
            "  --grid                       light grid lines at the ticks\n"
@@ -228,7 +237,14 @@ std::string RenderHelp(const std::string& sub) {
            (sub == "render" ? "  --landscape                  print the PDF page in landscape\n"
                               "  --timings                    report on standard error where the time went\n"
                             : "") +
-           "  -h, --help                   this text\n"
+           "  -h, --help                   this text\n" +
+           (sub == "view" ? std::string("\n"
+                            "in the window: click a point to select it (the status line names its series\n"
+                            "and values; over the plot it shows the mouse's position in data units); the\n"
+                            "scroll bars along the bottom and the right zoom (inner bar) and pan (outer\n"
+                            "bar), the small button in the corner resets the view; right-click for the\n"
+                            "menu: Copy, Print, EMF and Zoom (shows or hides the bars).\n")
+                          : std::string()) +
            "\n"
            "example:\n"
            "  graphctl " + sub + " spectrum.csv " + (sub == "render" ? "-o spectrum.png " : "") +

@@ -46,6 +46,7 @@ struct RenderOptions {
     std::map<int32_t, SeriesStyle> series;  // by series number, 1 = first series of the file
     std::optional<std::string> settings;  // property file applied before the options
     TableOptions table;                   // how the data file is read
+    bool dumpData = false;                // print the data as read instead of drawing
     bool grid = false;                    // grid lines at the major ticks
     bool tight = false;                   // automatic ranges end at the data, without padding
 };
