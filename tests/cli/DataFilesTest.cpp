@@ -14,25 +14,15 @@
 
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using testsupport::RunCommand;
 
 namespace {
 
-class DataFiles : public ::testing::Test {
+class DataFiles : public testsupport::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ded-files-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name), std::ios::binary) << text;
-        return Path(name);
-    }
     int Graphctl(std::vector<std::string> args, std::string* output = nullptr) const {
         args.insert(args.begin(), DED_GRAPHCTL);
         return RunCommand(args, output, {{"QT_QPA_PLATFORM", "offscreen"}}, true);
@@ -65,7 +55,6 @@ protected:
         }
         return r;
     }
-    fs::path dir_;
 };
 
 QJsonValue N(double v) { return QJsonValue(v); }

@@ -10,31 +10,19 @@
 
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using testsupport::RunCommand;
 
 namespace {
 
-class RenderCommand : public ::testing::Test {
+class RenderCommand : public testsupport::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ded-cli-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name)) << text;
-        return Path(name);
-    }
     int Render(std::vector<std::string> args, std::string* output = nullptr) const {
         args.insert(args.begin(), {DED_GRAPHCTL, "render"});
         return RunCommand(args, output, {{"QT_QPA_PLATFORM", "offscreen"}}, true);
     }
-    fs::path dir_;
 };
 
 const char* kTable =
