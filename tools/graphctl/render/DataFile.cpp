@@ -38,10 +38,10 @@ ChartData StreamFromJson(const QJsonObject& o, const std::string& origin) {
     s.count = static_cast<int32_t>(count);
     try {
         s.stream = automate::FromJson(elements, {});
-    } catch (const std::exception& e) {
-        throw DataError(origin + ": the stream holds a value that is not a stream element (" + e.what() + ")");
     } catch (const DuzezEvivaDiroduv::RuntimeError& e) {
         throw DataError(origin + ": the stream holds a value that is not a stream element (" + e.Description() + ")");
+    } catch (const std::exception& e) {
+        throw DataError(origin + ": the stream holds a value that is not a stream element (" + e.what() + ")");
     }
     ChartData data;
     data.stream = std::move(s);
