@@ -1,9 +1,9 @@
-// A small host application: a window with the chart control, example data,
+// A small host application: a window with a ChartWidget, example data,
 // series options, a few overlays and zooming turned on. A status line shows
-// what the control reports (a selected point or polygon, a new view after a
-// zoom, the mouse in data coordinates); every report is also printed on
-// standard output, one line each, so that scripts (and the window test) can
-// follow along.
+// what the chart's signals report (a selected point or polygon, a new view
+// after a zoom, the mouse in data coordinates); every report is also printed
+// on standard output, one line each, so that scripts (and the window test)
+// can follow along.
 //
 //   host [--print-geometry]
 //
@@ -24,6 +24,7 @@
 #include <string>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/qt/ChartWidget.h"
 #include "QtControlSite.h"
 
 using namespace DuzezEvivaDiroduv;
@@ -42,32 +43,12 @@ std::string View(GraphControl& c) {
            Num(c.YAxisMax());
 }
 
-// What the control raises, shown in the status line and printed.
-class StatusReporter : public GraphControlEvents {
-public:
-    StatusReporter(QStatusBar* bar, GraphControl& control) : bar_(bar), control_(control) {}
-
-    void PointSelected(int32_t& g, int32_t& s, int32_t& p) override {
-        Report("PointSelected " + std::to_string(g) + " " + std::to_string(s) + " " + std::to_string(p));
-    }
-    void PolygonSelected(int32_t& i, float& x, float& y) override {
-        Report("PolygonSelected " + std::to_string(i) + " " + Num(x) + " " + Num(y));
-    }
-    void ZoomChanged() override { Report("ZoomChanged " + View(control_)); }
-    void MouseMove(int16_t&, int16_t&, float&, float&, int32_t& inview, float& xp, float& yp) override {
-        Report("MouseMove " + Num(xp) + " " + Num(yp) + " " + std::to_string(inview),
-               "x " + Num(xp) + "  y " + Num(yp) + (inview ? "  (outside the plot)" : ""));
-    }
-
-private:
-    void Report(const std::string& line, const std::string& shown = {}) {
-        bar_->showMessage(QString::fromStdString(shown.empty() ? line : shown));
-        std::printf("%s\n", line.c_str());
-        std::fflush(stdout);
-    }
-    QStatusBar* bar_;
-    GraphControl& control_;
-};
+// Shows a report in the status line (or a shorter text of its own) and prints it.
+void Report(QStatusBar* bar, const std::string& line, const std::string& shown = {}) {
+    bar->showMessage(QString::fromStdString(shown.empty() ? line : shown));
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
 
 VariantArray ExampleData() {
     // One group of 12 points, two series: a rising curve and a wave.
@@ -153,28 +134,39 @@ int main(int argc, char** argv) {
 
     QMainWindow window;
     window.setWindowTitle("DuzezEvivaDiroduv host");
-    qt::QtControlSite site(&window, 9000, 6000);
-    window.setCentralWidget(site.widget());
-    window.statusBar()->showMessage("Click a point or the triangle, right-click for the menu");
+    auto* chart = new qt::ChartWidget;
+    window.setCentralWidget(chart);
+    QStatusBar* bar = window.statusBar();
+    bar->showMessage("Click a point or the triangle, right-click for the menu");
 
-    GraphControl control(site);
-    StatusReporter reporter(window.statusBar(), control);
-    control.SetEventSink(&reporter);
+    // The control's events as Qt signals.
+    GraphControl& control = chart->control();
+    QObject::connect(chart, &qt::ChartWidget::pointSelected, [bar](int g, int s, int p) {
+        Report(bar, "PointSelected " + std::to_string(g) + " " + std::to_string(s) + " " + std::to_string(p));
+    });
+    QObject::connect(chart, &qt::ChartWidget::polygonSelected, [bar](int i, float x, float y) {
+        Report(bar, "PolygonSelected " + std::to_string(i) + " " + Num(x) + " " + Num(y));
+    });
+    QObject::connect(chart, &qt::ChartWidget::zoomChanged, [bar, &control] { Report(bar, "ZoomChanged " + View(control)); });
+    QObject::connect(chart, &qt::ChartWidget::mouseMoved, [bar](float, float, int region, float xp, float yp) {
+        Report(bar, "MouseMove " + Num(xp) + " " + Num(yp) + " " + std::to_string(region),
+               "x " + Num(xp) + "  y " + Num(yp) + (region ? "  (outside the plot)" : ""));
+    });
+
+    // The rest through the control's own interface: both series in one group.
     control.Title("Example measurements");
     control.XAxisLabel("time (s)");
     control.YAxisLabel("signal (mV)");
-    control.ChartType(ChartTypes::Line);
     control.PlotPoints(true);
-    control.DisplayLegend(true);
     control.RegisterData(ExampleData());
-    control.SetSeriesOptions(1, 1, 16711680, "rising", 3, -1, 2);
-    control.SetSeriesOptions(1, 2, 255, "wave", 4, -1, 1);
+    control.SetSeriesOptions(1, 1, qt::ChartWidget::packedColour(Qt::blue), "rising", 3, -1, 2);
+    control.SetSeriesOptions(1, 2, qt::ChartWidget::packedColour(Qt::red), "wave", 4, -1, 1);
     control.DoZoom(true);
     AddOverlays(control);
-    control.Refresh();
 
-    window.resize(site.widget()->width(), site.widget()->height() + window.statusBar()->sizeHint().height());
+    window.resize(600, 400 + bar->sizeHint().height());
     window.show();
+    qt::QtControlSite& site = chart->site();
 
     if (printGeometry) {
         // Positions mean something only once the window is on the screen.

@@ -4,7 +4,9 @@
 // every new size, and reports the control's events as Qt signals.
 //
 //     auto* chart = new DuzezEvivaDiroduv::qt::ChartWidget;
-//     chart->setSeries(0, xs, ys, {.name = "signal", .colour = Qt::darkBlue});
+//     SeriesOptions signal;
+//     signal.name = "signal";
+//     chart->setSeries(0, xs, ys, signal);
 //     connect(chart, &ChartWidget::pointSelected, [](int g, int s, int p) { ... });
 //     chart->control().DoZoom(true);   // the control's whole interface
 //
@@ -69,7 +71,7 @@ public:
 
     // The chart as it is on the screen, to a picture file (PNG, JPEG, ... by
     // the extension); false when it cannot be written.
-    bool saveImage(const QString& path) const;
+    bool saveImage(const QString& path);
     // The chart as an enhanced metafile; false (with errorString()) on failure.
     bool exportEmf(const QString& path);
     // Prints the chart: to the PDF file of a PDF printer, else to the
@@ -100,6 +102,7 @@ protected:
 private:
     struct Parts;
     void Register();
+    void Fit();
     std::unique_ptr<Parts> d_;
 };
 

@@ -192,7 +192,17 @@ void ChartWidget::setAxisLabels(const QString& x, const QString& y) {
 
 void ChartWidget::setBackgroundColour(const QColor& colour) { d_->control.BackColor(packedColour(colour)); }
 
-bool ChartWidget::saveImage(const QString& path) const {
+// A hidden widget hears of its new size only when shown: the chart takes it
+// before anything is written.
+void ChartWidget::Fit() {
+    const QSize px = d_->site.widget()->size();
+    if (px == size()) return;
+    d_->site.resizeControl(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+    d_->control.Refresh();
+}
+
+bool ChartWidget::saveImage(const QString& path) {
+    Fit();
     return d_->site.pictureBox(platform::PictureId::Picture_graph).image().save(path);
 }
 
@@ -211,12 +221,14 @@ bool RunWithAnswers(QtControlSite& site, CallPrompts& prompts, std::function<voi
 }  // namespace
 
 bool ChartWidget::exportEmf(const QString& path) {
+    Fit();
     d_->prompts.path = path.toStdString();
     return RunWithAnswers(d_->site, d_->prompts, [this] { d_->control.mnuEMF_Click(); }, "EMF Export complete",
                           d_->error);
 }
 
 bool ChartWidget::print(QPrinter* printer, bool landscape) {
+    Fit();
     if (printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
         const QRectF page = printer->pageLayout().fullRect(QPageLayout::Point);
         d_->site.setPrinterPdf(printer->outputFileName().toStdString(), static_cast<float>(page.width() * 20),
@@ -229,7 +241,11 @@ bool ChartWidget::print(QPrinter* printer, bool landscape) {
 
 QString ChartWidget::errorString() const { return d_->error; }
 
-void ChartWidget::refresh() { d_->control.Refresh(); }
+void ChartWidget::refresh() {
+    const QSize px = d_->site.widget()->size();
+    if (px != size()) d_->site.resizeControl(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+    d_->control.Refresh();
+}
 
 QSize ChartWidget::sizeHint() const { return {400, 300}; }
 
