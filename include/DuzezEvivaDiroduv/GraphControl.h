@@ -46,6 +46,8 @@ struct ChartSettings {
     bool XTickFixed = false, YTickFixed = false;
     bool AutoRangePadding = false;
     bool GridLines = false;
+    bool MouseZoom = false;
+    bool HoverReadout = false;
 };
 
 struct AxisSettings {
@@ -143,6 +145,29 @@ struct OverlayState {
     // the metafile export. Empty in a new instance.
     VariantArray RecordedChart;
     int32_t RecordedCount = 0;
+};
+
+// A view of both axes, data units, as the zoom history keeps it.
+struct ViewRange {
+    float XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+};
+
+// The mouse and keyboard ways of zooming beyond the interface: a gesture in
+// progress, the marks drawn in not-XOR on the surface (gone with the next
+// drawing), the history of views.
+struct GestureState {
+    enum class Mode { None, Pending, Band, Pan };
+    Mode mode = Mode::None;
+    int16_t button = 0, shift = 0;
+    float pressX = 0, pressY = 0;      // twips on the drawing surface
+    ViewRange atPress;
+    float scaleX = 0, scaleY = 0;      // the plot's scales at the press
+    bool bandDrawn = false;
+    Quad band{};                       // left, right, top, bottom of the drawn band
+    bool hoverDrawn = false;
+    std::array<int32_t, 2> hoverPos{};  // drawing units
+    std::array<int32_t, 3> hovered{};   // group, global series, point; 0 none
+    std::vector<ViewRange> back, forward;
 };
 
 struct AxisTicks;  // src/plot/AxisTicks.h
@@ -309,6 +334,22 @@ public:
     // True: light grey lines across the plot at the major ticks, under the series.
     bool GridLines() const;
     void GridLines(bool value);
+    // True: the wheel zooms about the cursor (Ctrl: X only, Shift: Y only), a
+    // left drag draws a box to zoom to, a middle or Shift+left drag pans; the
+    // arrows pan, + and - zoom, Home resets, Backspace or Alt+Left goes back,
+    // Alt+Right forward, Escape drops a box. A host's KeyDown that sets
+    // KeyCode to 0 keeps the key from the control. Each change ends with one
+    // redraw and one ZoomChanged.
+    bool MouseZoom() const;
+    void MouseZoom(bool value);
+    // True: the point nearest the mouse within the pick tolerance is marked
+    // and reported by PointHovered.
+    bool HoverReadout() const;
+    void HoverReadout(bool value);
+    // Back to the view before the last mouse or key zoom, and forward again;
+    // ResetZoom clears the history.
+    void ZoomBack();
+    void ZoomForward();
 
     // ---- container entry points ----
     void UserControl_ReadProperties(platform::PropertyBag& bag);
@@ -329,6 +370,7 @@ public:
     DeviceMapping dev;
     StreamState stream;
     OverlayState ovl;
+    GestureState gesture;
     bool RefreshBusy = false;
     bool MouseBusy = false;
     // Widths of tick label texts in the drawing font, kept between drawings
@@ -435,6 +477,25 @@ public:
     void Picture_graph_KeyDown(int16_t& KeyCode, int16_t& Shift);
     void Picture_graph_KeyPress(int16_t& KeyAscii);
     void Picture_graph_KeyUp(int16_t& KeyCode, int16_t& Shift);
+    // Beyond the interface: the mouse and key gestures (src/interaction/Gestures.cpp).
+    void Picture_graph_MouseWheel(int16_t delta, int16_t Shift, float x, float y);
+    void GesturePress(int16_t Button, int16_t Shift, float x, float y);
+    void GestureMove(float x, float y);
+    void GestureRelease(float x, float y);
+    void NavigationKey(int16_t& KeyCode, int16_t Shift);
+    void HoverAt(float x, float y);
+    // Sets the view (transformed units), clamped to what can be shown, and
+    // ends the change: the view before it into the history, one redraw, one
+    // ZoomChanged. False when nothing changed.
+    struct GestureAnchor {
+        float x, y;     // twips on the drawing surface
+        double tx, ty;  // the transformed point that stays there
+    };
+    bool ApplyGestureView(double xLo, double xHi, double yLo, double yHi, bool remember = true,
+                          const GestureAnchor* anchor = nullptr);
+    void KeepAnchor(const GestureAnchor& anchor);
+    ViewRange CurrentView() const;
+    void ForgetSurfaceMarks();  // the surface was erased: no band or hover mark is on it
     // The selectable point nearest to (x, y), drawing units: its group, global
     // series index, point number and drawing position. False when none.
     bool FindNearestPoint(float x, float y, int32_t& group, int32_t& series, int32_t& point,
@@ -478,6 +539,7 @@ private:
     void OnScrollScroll(platform::ScrollId bar) override;
     void OnResetClick() override;
     void OnMenuClick(platform::MenuId item) override;
+    void OnMouseWheel(platform::SurfaceId s, int16_t delta, int16_t Shift, float x, float y) override;
 
     platform::ControlSite& site_;
     GraphControlEvents noEvents_;

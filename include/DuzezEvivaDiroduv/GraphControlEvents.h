@@ -31,13 +31,18 @@ public:
         (void)iPoly; (void)xpoly; (void)ypoly;
     }
     virtual void ZoomChanged() {}
+    // Beyond the interface (HoverReadout): the mouse came near a point; its
+    // group, series within the group, point number and data values.
+    virtual void PointHovered(int32_t& Group, int32_t& Series, int32_t& DataPoint, float& x, float& y) {
+        (void)Group; (void)Series; (void)DataPoint; (void)x; (void)y;
+    }
 };
 
 // Dispatch identifiers of the events, in interface order.
 namespace EventId {
 constexpr int32_t Click = 1, DblClick = 2, KeyDown = 3, KeyPress = 4, KeyUp = 5, MouseDown = 6,
                   MouseMove = 7, MouseUp = 8, PointSelected = 9, ZoomChanged = 10,
-                  PolygonSelected = 11;
+                  PolygonSelected = 11, PointHovered = 12;
 }
 
 }  // namespace DuzezEvivaDiroduv

@@ -23,6 +23,8 @@ void GraphControl::UserControl_MouseMove(int16_t& Button, int16_t& Shift, float&
 
 void GraphControl::Picture_graph_MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y) {
     UserControl_MouseMove(Button, Shift, x, y);
+    GestureMove(x, y);
+    HoverAt(x, y);
 }
 
 void GraphControl::UserControl_MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y) {
@@ -30,6 +32,7 @@ void GraphControl::UserControl_MouseUp(int16_t& Button, int16_t& Shift, float& x
 }
 void GraphControl::Picture_graph_MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y) {
     Events().MouseUp(Button, Shift, x, y);
+    GestureRelease(x, y);
 }
 
 void GraphControl::UserControl_Click() { Events().Click(); }
@@ -37,11 +40,15 @@ void GraphControl::Picture_graph_Click() { Events().Click(); }
 void GraphControl::UserControl_DblClick() { Events().DblClick(); }
 void GraphControl::Picture_graph_DblClick() { Events().DblClick(); }
 
+// The host hears a key first; a KeyCode it sets to 0 keeps the key from the
+// control's own zoom keys.
 void GraphControl::UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift) {
     Events().KeyDown(KeyCode, Shift);
+    NavigationKey(KeyCode, Shift);
 }
 void GraphControl::Picture_graph_KeyDown(int16_t& KeyCode, int16_t& Shift) {
     Events().KeyDown(KeyCode, Shift);
+    NavigationKey(KeyCode, Shift);
 }
 void GraphControl::UserControl_KeyPress(int16_t& KeyAscii) { Events().KeyPress(KeyAscii); }
 void GraphControl::Picture_graph_KeyPress(int16_t& KeyAscii) { Events().KeyPress(KeyAscii); }

@@ -94,6 +94,7 @@ void GraphControl::UserControl_MouseDown(int16_t& Button, int16_t& Shift, float&
 
 void GraphControl::Picture_graph_MouseDown(int16_t& Button, int16_t& Shift, float& x, float& y) {
     UserControl_MouseDown(Button, Shift, x, y);
+    GesturePress(Button, Shift, x, y);
 }
 
 }  // namespace DuzezEvivaDiroduv

@@ -50,6 +50,8 @@ void ScaleRange(GraphControl& c, const ZoomAxis& a, float& stored, float v) {
 }  // namespace
 
 void GraphControl::Command_reset_Click() {
+    gesture.back.clear();
+    gesture.forward.clear();
     axes.XViewMin = axes.XFullMin;
     axes.XViewMax = axes.XFullMax;
     axes.YViewMin = axes.YFullMin;

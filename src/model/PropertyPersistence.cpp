@@ -142,7 +142,9 @@ std::vector<std::pair<const char*, std::reference_wrapper<bool>>> GraphControl::
             {"XTickFixed", cfg.XTickFixed},
             {"YTickFixed", cfg.YTickFixed},
             {"AutoRangePadding", cfg.AutoRangePadding},
-            {"GridLines", cfg.GridLines}};
+            {"GridLines", cfg.GridLines},
+            {"MouseZoom", cfg.MouseZoom},
+            {"HoverReadout", cfg.HoverReadout}};
 }
 
 }  // namespace DuzezEvivaDiroduv

@@ -51,6 +51,7 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
                 SetDrawDC(site_.ThePrinter().hDC());
             } else {
                 picture.Cls();
+                ForgetSurfaceMarks();
                 SetDrawDC(picture.hDC());
             }
         });

@@ -177,6 +177,10 @@ const InvokerEntry kInvokers[] = {
     {"YTickStep", K::Get, [](GraphControl& g, Call&) { return Variant::Single(g.YTickStep()); }},
     DED_BOOL_PROPERTY(AutoRangePadding),
     DED_BOOL_PROPERTY(GridLines),
+    DED_BOOL_PROPERTY(MouseZoom),
+    DED_BOOL_PROPERTY(HoverReadout),
+    {"ZoomBack", K::Method, [](GraphControl& g, Call&) { g.ZoomBack(); return None(); }},
+    {"ZoomForward", K::Method, [](GraphControl& g, Call&) { g.ZoomForward(); return None(); }},
 };
 
 #undef DED_LONG_PROPERTY

@@ -138,6 +138,10 @@ std::vector<MemberInfo> BuildMembers() {
     b.Property("YTickStep", T::Single, {K::Get});
     b.Property("AutoRangePadding", T::Boolean);
     b.Property("GridLines", T::Boolean);
+    b.Property("MouseZoom", T::Boolean);
+    b.Property("HoverReadout", T::Boolean);
+    b.Method("ZoomBack");
+    b.Method("ZoomForward");
     return m;
 }
 
@@ -157,6 +161,8 @@ std::vector<EventInfo> BuildEvents() {
         {"PointSelected", 9, {L("Group"), L("Series"), L("DataPoint")}},
         {"PolygonSelected", 11, {L("iPoly"), S("xpoly"), S("ypoly")}},
         {"ZoomChanged", 10, {}},
+        // Beyond the interface.
+        {"PointHovered", 12, {L("Group"), L("Series"), L("DataPoint"), S("x"), S("y")}},
     };
 }
 

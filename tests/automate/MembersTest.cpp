@@ -61,12 +61,13 @@ TEST(AutomateMembers, InterfaceOrderWithEveryKindOfEveryProperty) {
     // The control's own members follow the interface, numbered on from its rows.
     const std::vector<std::pair<const char*, const char*>> appended = {
         {"AutoTicks", "gl"}, {"XTickFixed", "gl"},       {"YTickFixed", "gl"}, {"XTickStep", "g"},
-        {"YTickStep", "g"},  {"AutoRangePadding", "gl"}, {"GridLines", "gl"},
+        {"YTickStep", "g"},  {"AutoRangePadding", "gl"}, {"GridLines", "gl"},  {"MouseZoom", "gl"},
+        {"HoverReadout", "gl"}, {"ZoomBack", "m"},      {"ZoomForward", "m"},
     };
     for (const auto& [name, kinds] : appended) {
         ++row;
         for (const char* k = kinds; *k; ++k) {
-            expected.push_back(std::string(name) + " " + (*k == 'g' ? "get" : "let"));
+            expected.push_back(std::string(name) + " " + (*k == 'g' ? "get" : *k == 'l' ? "let" : "method"));
             expectedIds.push_back(row);
         }
     }
@@ -119,7 +120,8 @@ TEST(AutomateMembers, EventsInInterfaceOrderWithTheirIds) {
     const std::vector<std::pair<std::string, int>> expected = {
         {"Click", 1},    {"DblClick", 2},   {"KeyDown", 3},        {"KeyPress", 4},
         {"KeyUp", 5},    {"MouseDown", 6},  {"MouseMove", 7},      {"MouseUp", 8},
-        {"PointSelected", 9}, {"PolygonSelected", 11}, {"ZoomChanged", 10}};
+        {"PointSelected", 9}, {"PolygonSelected", 11}, {"ZoomChanged", 10},
+        {"PointHovered", 12}};  // the control's own event follows the interface's
     EXPECT_EQ(events, expected);
 }
 

@@ -108,6 +108,11 @@ public:
     virtual void OnScrollScroll(ScrollId bar) = 0;
     virtual void OnResetClick() = 0;
     virtual void OnMenuClick(MenuId item) = 0;
+    // A turn of the mouse wheel over a surface: 120 a notch, positive away
+    // from the user; Shift as for the other mouse events; twips.
+    virtual void OnMouseWheel(SurfaceId s, int16_t delta, int16_t Shift, float x, float y) {
+        (void)s; (void)delta; (void)Shift; (void)x; (void)y;
+    }
 };
 
 enum class MsgBoxButtons { OK, YesNo };

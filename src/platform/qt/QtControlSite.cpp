@@ -227,6 +227,15 @@ void QtControlSite::DeliverKey(SurfaceId s, KeyEventKind kind, int16_t code, int
     }
 }
 
+void QtControlSite::DeliverWheel(SurfaceId s, int16_t delta, int16_t shift, float x, float y) {
+    if (!handlers_ || !enabled_) return;
+    handlers_->OnMouseWheel(s, delta, shift, x, y);
+}
+
+void QtControlSite::userWheel(SurfaceId s, int16_t delta, int16_t shift, float x, float y) {
+    DeliverWheel(s, delta, shift, x, y);
+}
+
 void QtControlSite::userMouse(SurfaceId s, const std::string& event, int16_t button, int16_t shift,
                               float x, float y) {
     static const std::pair<const char*, MouseEventKind> kinds[] = {

@@ -57,6 +57,7 @@ public:
     void userMouse(platform::SurfaceId s, const std::string& event /*MouseDown|MouseMove|MouseUp|Click|DblClick*/,
                    int16_t button, int16_t shift, float xTwips, float yTwips);
     void userKey(platform::SurfaceId s, const std::string& event /*KeyDown|KeyPress|KeyUp*/, int16_t code, int16_t shift);
+    void userWheel(platform::SurfaceId s, int16_t delta, int16_t shift, float xTwips, float yTwips);
     void userScroll(platform::ScrollId bar, int16_t value, bool changeEvent);
     void userClickReset();
     void userChooseMenu(platform::MenuId item);
@@ -117,6 +118,7 @@ private:
     void DeliverMouse(platform::SurfaceId s, MouseEventKind kind, int16_t button, int16_t shift,
                       float x, float y) override;
     void DeliverKey(platform::SurfaceId s, KeyEventKind kind, int16_t code, int16_t shift) override;
+    void DeliverWheel(platform::SurfaceId s, int16_t delta, int16_t shift, float x, float y) override;
 
     void ScrollEvent(platform::ScrollId bar, bool change);
     void ResetClicked();

@@ -1,5 +1,7 @@
 #include "QtPictureBox.h"
 
+#include <QWheelEvent>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -151,6 +153,10 @@ void QtPictureBox::mousePressEvent(QMouseEvent* e) { if (input_) input_->MousePr
 void QtPictureBox::mouseReleaseEvent(QMouseEvent* e) { if (input_) input_->MouseRelease(e); e->accept(); }
 void QtPictureBox::mouseMoveEvent(QMouseEvent* e) { if (input_) input_->MouseMove(e); e->accept(); }
 void QtPictureBox::mouseDoubleClickEvent(QMouseEvent* e) { if (input_) input_->MouseDoubleClick(e); e->accept(); }
+void QtPictureBox::wheelEvent(QWheelEvent* e) {
+    if (input_) input_->Wheel(e);
+    e->accept();
+}
 void QtPictureBox::keyPressEvent(QKeyEvent* e) { if (input_) input_->KeyPress(e); else QWidget::keyPressEvent(e); }
 void QtPictureBox::keyReleaseEvent(QKeyEvent* e) { if (input_) input_->KeyRelease(e); else QWidget::keyReleaseEvent(e); }
 

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
 #include <QtDebug>
 #include <exception>
 
@@ -132,6 +134,23 @@ void SurfaceInput::KeyRelease(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
     const int16_t code = VirtualKeyCode(e->key(), e->modifiers() & Qt::KeypadModifier);
     if (code) Key(KeyEventKind::KeyUp, code, ShiftCode(e->modifiers()));
+}
+
+}  // namespace DuzezEvivaDiroduv::qt
+
+namespace DuzezEvivaDiroduv::qt {
+
+// Eighths of a degree, 120 a notch, as the platform counts them.
+void SurfaceInput::Wheel(QWheelEvent* e) {
+    const int delta = std::clamp(e->angleDelta().y(), -32768, 32767);
+    if (delta == 0) return;
+    const QPointF p = e->position();
+    try {
+        sink_.DeliverWheel(id_, static_cast<int16_t>(delta), ShiftCode(e->modifiers()),
+                           static_cast<float>(p.x() * tppX_), static_cast<float>(p.y() * tppY_));
+    } catch (const std::exception& ex) {
+        qWarning("DuzezEvivaDiroduv: error in a wheel event handler: %s", ex.what());
+    }
 }
 
 }  // namespace DuzezEvivaDiroduv::qt

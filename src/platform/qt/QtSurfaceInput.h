@@ -10,6 +10,7 @@
 
 class QMouseEvent;
 class QKeyEvent;
+class QWheelEvent;
 
 namespace DuzezEvivaDiroduv::qt {
 
@@ -24,6 +25,9 @@ public:
                               int16_t shift, float x, float y) = 0;
     virtual void DeliverKey(platform::SurfaceId s, KeyEventKind kind, int16_t code,
                             int16_t shift) = 0;
+    virtual void DeliverWheel(platform::SurfaceId s, int16_t delta, int16_t shift, float x, float y) {
+        (void)s; (void)delta; (void)shift; (void)x; (void)y;
+    }
 };
 
 // Converts the Qt input events of one widget. Errors the control raises
@@ -40,6 +44,7 @@ public:
     void MouseDoubleClick(QMouseEvent* e);
     void KeyPress(QKeyEvent* e);
     void KeyRelease(QKeyEvent* e);
+    void Wheel(QWheelEvent* e);
 
 private:
     void Mouse(MouseEventKind kind, int16_t button, QMouseEvent* e);

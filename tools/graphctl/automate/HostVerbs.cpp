@@ -132,6 +132,7 @@ void Session::HostRequest(const QJsonObject& request, JsonObject& response) {
         {"dc-log", &Session::VerbDcLog},      {"dc-save", &Session::VerbDcSave},
         {"printer", &Session::VerbPrinter},   {"clipboard", &Session::VerbClipboard},
         {"cwd", &Session::VerbCwd},           {"chdir", &Session::VerbChdir},
+        {"wheel", &Session::VerbWheel},       {"drag", &Session::VerbDrag},
     };
     const QJsonValue verb = request.value("host");
     if (!verb.isString()) throw RequestError("\"host\" must name a verb");
@@ -172,6 +173,33 @@ void Session::VerbMouse(const QJsonObject& r, JsonObject&) {
     Control();
     site_.userMouse(surface, event, f.Integer("button", 0), f.Integer("shift", 0), f.Single("x", 0),
                     f.Single("y", 0));
+}
+
+// A turn of the wheel over the drawing surface: 120 a notch, positive away from the user.
+void Session::VerbWheel(const QJsonObject& r, JsonObject&) {
+    Fields f(r, "wheel");
+    Control();
+    site_.userWheel(SurfaceId::Picture_graph, f.Integer("delta", 120), f.Integer("shift", 0), f.Single("x", 0),
+                    f.Single("y", 0));
+}
+
+// A drag on the drawing surface as a hand makes it: the press, `steps` moves
+// on the straight line to the end (the button held), the release and its click.
+void Session::VerbDrag(const QJsonObject& r, JsonObject&) {
+    Fields f(r, "drag");
+    const int16_t button = f.Integer("button", 1), shift = f.Integer("shift", 0);
+    const float x1 = f.Single("x1", 0), y1 = f.Single("y1", 0), x2 = f.Single("x2", 0), y2 = f.Single("y2", 0);
+    const int16_t steps = f.Integer("steps", 8);
+    if (steps < 1 || steps > 1000) Needs("drag", "steps", "a number of moves from 1 to 1000");
+    Control();
+    const SurfaceId s = SurfaceId::Picture_graph;
+    site_.userMouse(s, "MouseDown", button, shift, x1, y1);
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        site_.userMouse(s, "MouseMove", button, shift, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+    }
+    site_.userMouse(s, "MouseUp", button, shift, x2, y2);
+    site_.userMouse(s, "Click", button, shift, x2, y2);
 }
 
 void Session::VerbKey(const QJsonObject& r, JsonObject&) {

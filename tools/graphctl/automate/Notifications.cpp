@@ -55,6 +55,9 @@ void EventReporter::PolygonSelected(int32_t& iPoly, float& xpoly, float& ypoly) 
     Emit("PolygonSelected", {JsonInt(iPoly), JsonSingle(xpoly), JsonSingle(ypoly)});
 }
 void EventReporter::ZoomChanged() { Emit("ZoomChanged", {}); }
+void EventReporter::PointHovered(int32_t& g, int32_t& s, int32_t& p, float& x, float& y) {
+    Emit("PointHovered", {JsonInt(g), JsonInt(s), JsonInt(p), JsonSingle(x), JsonSingle(y)});
+}
 
 // ---- prompts ----
 

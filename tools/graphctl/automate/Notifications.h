@@ -32,6 +32,7 @@ public:
     void PointSelected(int32_t& Group, int32_t& Series, int32_t& DataPoint) override;
     void PolygonSelected(int32_t& iPoly, float& xpoly, float& ypoly) override;
     void ZoomChanged() override;
+    void PointHovered(int32_t& Group, int32_t& Series, int32_t& DataPoint, float& x, float& y) override;
 
 private:
     void Emit(const char* name, const std::vector<std::string>& args);

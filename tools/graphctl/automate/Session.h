@@ -52,6 +52,8 @@ private:
     void VerbResize(const QJsonObject& r, JsonObject& out);
     void VerbMouse(const QJsonObject& r, JsonObject& out);
     void VerbKey(const QJsonObject& r, JsonObject& out);
+    void VerbWheel(const QJsonObject& r, JsonObject& out);
+    void VerbDrag(const QJsonObject& r, JsonObject& out);
     void VerbScroll(const QJsonObject& r, JsonObject& out);
     void VerbClick(const QJsonObject& r, JsonObject& out);
     void VerbMenu(const QJsonObject& r, JsonObject& out);
