@@ -8,6 +8,7 @@
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/FarPositions.h"
 #include "plot/GroupPoints.h"
+#include "render/LineBatch.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -73,6 +74,10 @@ void GraphControl::DrawSeries() {
             const RowOfPoints<double> xRow(store.XData, g, points), yRow(store.YData, s, points);
             const RowOfPoints<int32_t> markerRow(store.PointMarkers, s, points);
             const RowOfPoints<int32_t> markerColourRow(store.PointMarkerColours, s, points);
+            // While drawing, the lines of a series go to the device in batches.
+            std::optional<render::LineBatch> lines;
+            if (style == SeriesStyle::Lines && !recording && dev.Device && colour && weight)
+                lines.emplace(dev, *colour, *weight);
 
             bool previousValid = false;
             double px = 0, py = 0, y = 0;
@@ -97,9 +102,12 @@ void GraphControl::DrawSeries() {
                                             *colour, *colour);
                         } else if (weight) {
                             double x1 = px, y1 = py, x2 = x, y2 = y;
-                            if (FitSegmentWithinFarLimit(x1, y1, x2, y2))
-                                DeviceLine(static_cast<float>(x1), static_cast<float>(y1),
-                                           static_cast<float>(x2), static_cast<float>(y2), *colour, *weight);
+                            if (FitSegmentWithinFarLimit(x1, y1, x2, y2)) {
+                                const auto f1 = static_cast<float>(x1), g1 = static_cast<float>(y1);
+                                const auto f2 = static_cast<float>(x2), g2 = static_cast<float>(y2);
+                                if (lines) lines->Add(f1, g1, f2, g2);
+                                else DeviceLine(f1, g1, f2, g2, *colour, *weight);
+                            }
                         }
                     }
                     // Marker 0 draws nothing; only a recording keeps it, as a record.
@@ -109,14 +117,17 @@ void GraphControl::DrawSeries() {
                                 rect) == 0) {
                         const auto own = markerColourRow(j);
                         std::optional<int32_t> markerColour = own && *own >= 0 ? own : colour;
-                        if (markerColour)
+                        if (markerColour) {
+                            if (lines) lines->Flush();  // the marker lies over the lines up to it
                             PlotMarker(static_cast<float>(x), static_cast<float>(y), *marker, *markerColour);
+                        }
                     }
                 }
                 px = RoundHalfEven(x);
                 py = RoundHalfEven(y);
                 previousValid = valid;
             }
+            if (lines) lines->Flush();
         }
     }
 }

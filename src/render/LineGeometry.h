@@ -24,6 +24,14 @@ inline int32_t RegionCode(float x, float y, const Quad& rect) {
     return code;
 }
 
+// Cuts a segment to the clipping rectangle as DeviceLine does: one that lies
+// wholly inside is left as it is without a clipping call. False when no part
+// of it is inside.
+inline bool ClipToRect(float& x1, float& y1, float& x2, float& y2, const Quad& clip) {
+    if ((RegionCode(x1, y1, clip) | RegionCode(x2, y2, clip)) == 0) return true;
+    return GraphControl::ClipLine(x1, y1, x2, y2, clip) == 0;
+}
+
 // Halves to even; a coordinate no device can hold raises the overflow error.
 inline platform::DevicePoint MapToDevice(const DeviceMapping& dev, double x, double y) {
     const double scale = dev.DeviceScale;

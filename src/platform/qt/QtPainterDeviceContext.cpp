@@ -10,6 +10,7 @@
 #include <cmath>
 #include <span>
 
+#include "ColumnSpans.h"
 #include "CosmeticLine.h"
 #include "QtLogFont.h"
 
@@ -351,6 +352,32 @@ void QtPainterDeviceContext::LineWithOwnPen(const platform::LogPen& pen, DeviceP
     } own{*this, SelectOwnPen(pen)};
     current_ = from;
     DrawLineTo(to);
+}
+
+void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen,
+                                             std::span<const platform::DeviceSegment> segments) {
+    if (segments.empty()) return;
+    const bool oneToOne = mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic;
+    const bool thinSolid = pen.widthX <= 1 && pen.style != kPenNull && !detail::Dashed(pen.style);
+    const Surface* s = oneToOne && thinSolid && rop2_ == platform::Rop::CopyPen ? DirectSurface() : nullptr;
+    if (!s) {
+        for (const platform::DeviceSegment& seg : segments) LineWithOwnPen(pen, seg.from, seg.to);
+        return;
+    }
+    // One selection for the lot leaves the object table as one per line
+    // would: each line's pen takes the same slot and frees it again.
+    struct OwnPen {
+        QtPainterDeviceContext& dc;
+        platform::GdiHandle displaced;
+        ~OwnPen() { dc.DropOwnPen(displaced); }
+    } own{*this, SelectOwnPen(pen)};
+    {
+        ColumnSpanWriter writer(reinterpret_cast<uint32_t*>(s->bits),
+                                s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t)), s->width, s->height,
+                                PixelWord(pen.colour));
+        for (const platform::DeviceSegment& seg : segments) writer.Line(seg.from, seg.to);
+    }
+    current_ = segments.back().to;
 }
 
 bool QtPainterDeviceContext::Polygon(const DevicePoint* points, int32_t count) {

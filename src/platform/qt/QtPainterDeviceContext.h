@@ -43,6 +43,9 @@ public:
     int32_t GetDeviceCaps(int32_t index) override;
     bool LineTo(int32_t x, int32_t y) override;
     void LineWithOwnPen(const platform::LogPen& pen, platform::DevicePoint from, platform::DevicePoint to) override;
+    // One-pixel solid lines copied onto an image go into its pixels column
+    // span by column span; anything else line by line.
+    void LinesWithOwnPen(const platform::LogPen& pen, std::span<const platform::DeviceSegment> segments) override;
     bool Polygon(const platform::DevicePoint* points, int32_t count) override;
     bool FillRgn(platform::GdiHandle region, platform::GdiHandle brush) override;
     bool TextOutA(int32_t x, int32_t y, const std::string& text) override;
