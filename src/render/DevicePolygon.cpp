@@ -2,7 +2,6 @@
 // the current width, then filled through a region, skipped when their
 // bounding box misses the clipping rectangle (they are never cut).
 #include "DuzezEvivaDiroduv/GraphControl.h"
-#include "render/GdiSelection.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -47,20 +46,10 @@ void GraphControl::DevicePolygon(int32_t np, const SingleArray& xdpl, const Sing
     platform::DeviceContext& dc = *dev.Device;
     const platform::DevicePoint* points = dev.PolyPoints.data();
 
-    if (BorderColour >= 0) {
-        dev.PenSpec.colour = BorderColour;
-        render::GdiSelection pen(dc, dc.CreatePenIndirect(dev.PenSpec));
-        dc.Polygon(points, np);
-    }
-    if (FillColour >= 0) {
-        const platform::GdiHandle region = dc.CreatePolygonRgn(points, np, platform::kAlternate);
-        if (region) {
-            const platform::GdiHandle brush = dc.CreateSolidBrush(FillColour);
-            dc.FillRgn(region, brush);
-            dc.DeleteObject(brush);
-            dc.DeleteObject(region);
-        }
-    }
+    // Outline with a pen made for it, then the fill through a region: one
+    // call, so that a device may take the whole sequence at once.
+    if (BorderColour >= 0) dev.PenSpec.colour = BorderColour;
+    dc.PolygonWithOwnObjects(BorderColour >= 0 ? &dev.PenSpec : nullptr, FillColour, points, np);
 }
 
 void GraphControl::DeviceRectangle(float xdp1, float ydp1, float xdp2, float ydp2,

@@ -6,35 +6,58 @@
 // recording takes DeviceLine's records.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
+#include "render/LineGeometry.h"
 
 namespace DuzezEvivaDiroduv::render {
 
 class LineBatch {
 public:
     // `colour` and `width` as DeviceLine takes them; dev.Device must be set.
-    LineBatch(DeviceMapping& dev, int32_t colour, int32_t width);
+    // The mapping is read once: it does not change while a drawing runs.
+    LineBatch(DeviceMapping& dev, int32_t colour, int32_t width)
+        : dev_(dev), mapping_(DeviceTransformOf(dev)), clip_(dev.ClipRect), pen_(dev.PenSpec) {
+        pen_.colour = colour;
+        // DeviceLine draws with the resting width unless it is given another.
+        if (width != dev.DefaultPenWidth) pen_.widthX = width;
+    }
     LineBatch(const LineBatch&) = delete;
     LineBatch& operator=(const LineBatch&) = delete;
 
     // Adds the segment; what lies outside the clipping rectangle is cut off
     // and a segment wholly outside is dropped. A mapping that overflows draws
     // the segments added before it, then raises.
-    void Add(float x1, float y1, float x2, float y2);
+    void Add(float x1, float y1, float x2, float y2) {
+        if (!ClipToRect(x1, y1, x2, y2, clip_)) return;
+        platform::DeviceSegment& s = segments_[count_];
+        try {
+            s.from = MapToDevice(mapping_, x1, y1);
+            s.to = MapToDevice(mapping_, x2, y2);
+        } catch (...) {
+            Flush();
+            throw;
+        }
+        // DeviceLine leaves the pen description with the colour of its last line.
+        dev_.PenSpec.colour = pen_.colour;
+        if (++count_ == kChunk) Flush();
+    }
     // Draws what was added. Due before anything else is drawn, so that the
     // order of drawing stays that of the calls.
     void Flush();
 
 private:
     // Segments handed over at a time: bounds the buffer, not the batch.
-    static constexpr size_t kChunk = 4096;
+    static constexpr size_t kChunk = 2048;
 
     DeviceMapping& dev_;
+    const DeviceTransform mapping_;
+    const Quad clip_;
     platform::LogPen pen_;
-    std::vector<platform::DeviceSegment> segments_;
+    size_t count_ = 0;
+    std::array<platform::DeviceSegment, kChunk> segments_;
 };
 
 }  // namespace DuzezEvivaDiroduv::render

@@ -32,19 +32,34 @@ inline bool ClipToRect(float& x1, float& y1, float& x2, float& y2, const Quad& c
     return GraphControl::ClipLine(x1, y1, x2, y2, clip) == 0;
 }
 
+// The part of the device mapping that turns a point into device coordinates.
+struct DeviceTransform {
+    double scale;
+    double xOffset, yOffset;
+    bool landscape;
+    double landscapeSpan;
+};
+
+inline DeviceTransform DeviceTransformOf(const DeviceMapping& dev) {
+    return {dev.DeviceScale, dev.DeviceXOffset, dev.DeviceYOffset, dev.DeviceLandscape, dev.LandscapeSpan};
+}
+
 // Halves to even; a coordinate no device can hold raises the overflow error.
-inline platform::DevicePoint MapToDevice(const DeviceMapping& dev, double x, double y) {
-    const double scale = dev.DeviceScale;
+inline platform::DevicePoint MapToDevice(const DeviceTransform& m, double x, double y) {
     double X, Y;
-    if (dev.DeviceLandscape) {
+    if (m.landscape) {
         // A quarter turn: the drawing's y axis runs along the device's x axis.
-        X = (static_cast<double>(dev.LandscapeSpan) - y) * scale + dev.DeviceXOffset;
-        Y = x * scale + dev.DeviceYOffset;
+        X = (m.landscapeSpan - y) * m.scale + m.xOffset;
+        Y = x * m.scale + m.yOffset;
     } else {
-        X = x * scale + dev.DeviceXOffset;
-        Y = y * scale + dev.DeviceYOffset;
+        X = x * m.scale + m.xOffset;
+        Y = y * m.scale + m.yOffset;
     }
     return platform::DevicePoint{ToLong(X), ToLong(Y)};
+}
+
+inline platform::DevicePoint MapToDevice(const DeviceMapping& dev, double x, double y) {
+    return MapToDevice(DeviceTransformOf(dev), x, y);
 }
 
 }  // namespace DuzezEvivaDiroduv::render

@@ -27,6 +27,12 @@ struct DevicePoint {
     bool operator==(const DevicePoint&) const = default;
 };
 
+// The smallest box that holds the points (at least one), edges included.
+struct DeviceBounds {
+    int32_t left, top, right, bottom;
+};
+DeviceBounds BoundsOf(const DevicePoint* points, size_t count);
+
 // One line of a batch: from its start point to its end point.
 struct DeviceSegment {
     DevicePoint from;

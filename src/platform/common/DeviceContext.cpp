@@ -2,6 +2,8 @@
 // they have a quicker way to the same outcome.
 #include "DuzezEvivaDiroduv/platform/DeviceContext.h"
 
+#include <algorithm>
+
 namespace DuzezEvivaDiroduv::platform {
 
 namespace {
@@ -26,6 +28,17 @@ private:
     GdiHandle displaced_ = 0;
 };
 }  // namespace
+
+DeviceBounds BoundsOf(const DevicePoint* points, size_t count) {
+    DeviceBounds b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (size_t i = 1; i < count; ++i) {
+        b.left = std::min(b.left, points[i].x);
+        b.right = std::max(b.right, points[i].x);
+        b.top = std::min(b.top, points[i].y);
+        b.bottom = std::max(b.bottom, points[i].y);
+    }
+    return b;
+}
 
 void DeviceContext::LineWithOwnPen(const LogPen& pen, DevicePoint from, DevicePoint to) {
     OwnPen own(*this, pen);

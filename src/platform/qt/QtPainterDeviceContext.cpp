@@ -343,13 +343,8 @@ bool QtPainterDeviceContext::StrokeLine(DevicePoint from, DevicePoint to) {
 bool QtPainterDeviceContext::LineTo(int32_t x, int32_t y) { return DrawLineTo({x, y}); }
 
 void QtPainterDeviceContext::LineWithOwnPen(const platform::LogPen& pen, DevicePoint from, DevicePoint to) {
-    // The same steps as the pen calls one by one; the selection is put back
-    // even when drawing raises.
-    struct OwnPen {
-        QtPainterDeviceContext& dc;
-        platform::GdiHandle displaced;
-        ~OwnPen() { dc.DropOwnPen(displaced); }
-    } own{*this, SelectOwnPen(pen)};
+    // The same steps as the pen calls one by one.
+    OwnPenScope own(*this, pen);
     current_ = from;
     DrawLineTo(to);
 }
@@ -366,11 +361,7 @@ void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen,
     }
     // One selection for the lot leaves the object table as one per line
     // would: each line's pen takes the same slot and frees it again.
-    struct OwnPen {
-        QtPainterDeviceContext& dc;
-        platform::GdiHandle displaced;
-        ~OwnPen() { dc.DropOwnPen(displaced); }
-    } own{*this, SelectOwnPen(pen)};
+    OwnPenScope own(*this, pen);
     {
         ColumnSpanWriter writer(reinterpret_cast<uint32_t*>(s->bits),
                                 s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t)), s->width, s->height,
@@ -378,6 +369,31 @@ void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen,
         for (const platform::DeviceSegment& seg : segments) writer.Line(seg.from, seg.to);
     }
     current_ = segments.back().to;
+}
+
+void QtPainterDeviceContext::PolygonWithOwnObjects(const platform::LogPen* outline, int32_t fillColour,
+                                                   const DevicePoint* points, int32_t count) {
+    const bool oneToOne = mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic;
+    const bool thinOutline = !outline || (outline->widthX <= 1 && !detail::Dashed(outline->style));
+    const Surface* s = oneToOne && thinOutline && rop2_ == platform::Rop::CopyPen && points && count > 0
+                           ? DirectSurface()
+                           : nullptr;
+    if (!s) return DeviceContext::PolygonWithOwnObjects(outline, fillColour, points, count);
+    // The objects of the single calls leave the table as they found it:
+    // each is deleted in the call that made it.
+    if (outline) {
+        OwnPenScope own(*this, *outline);
+        Polygon(points, count);
+    }
+    if (fillColour < 0 || count < 3) return;  // a region of fewer corners paints nothing
+    const PixelTarget target{reinterpret_cast<uint32_t*>(s->bits), s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t)),
+                             s->width, s->height};
+    if (stamps_.Fill(target, points, count, PixelWord(fillColour))) return;
+    const platform::GdiHandle region = CreatePolygonRgn(points, count, platform::kAlternate);
+    const platform::GdiHandle brush = CreateSolidBrush(fillColour);
+    FillRgn(region, brush);
+    DeleteObject(brush);
+    DeleteObject(region);
 }
 
 bool QtPainterDeviceContext::Polygon(const DevicePoint* points, int32_t count) {

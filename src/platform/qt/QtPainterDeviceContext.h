@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "DuzezEvivaDiroduv/platform/DeviceContextBase.h"
+#include "PolygonStamps.h"
 
 class QImage;
 class QPaintDevice;
@@ -46,6 +47,11 @@ public:
     // One-pixel solid lines copied onto an image go into its pixels column
     // span by column span; anything else line by line.
     void LinesWithOwnPen(const platform::LogPen& pen, std::span<const platform::DeviceSegment> segments) override;
+    // Polygons copied onto an image with a one-pixel pen are outlined and
+    // filled straight into its pixels (rectangles from their corners, other
+    // shapes from stamps); anything else through the single operations.
+    void PolygonWithOwnObjects(const platform::LogPen* outline, int32_t fillColour, const platform::DevicePoint* points,
+                               int32_t count) override;
     bool Polygon(const platform::DevicePoint* points, int32_t count) override;
     bool FillRgn(platform::GdiHandle region, platform::GdiHandle brush) override;
     bool TextOutA(int32_t x, int32_t y, const std::string& text) override;
@@ -54,6 +60,21 @@ protected:
     void OnFontSelected() override { font_.reset(); }
 
 private:
+    // A pen made for one call in the object table, selected, and put back
+    // on leaving, also when drawing raises.
+    class OwnPenScope {
+    public:
+        OwnPenScope(QtPainterDeviceContext& dc, const platform::LogPen& pen)
+            : dc_(dc), displaced_(dc.SelectOwnPen(pen)) {}
+        ~OwnPenScope() { dc_.DropOwnPen(displaced_); }
+        OwnPenScope(const OwnPenScope&) = delete;
+        OwnPenScope& operator=(const OwnPenScope&) = delete;
+
+    private:
+        QtPainterDeviceContext& dc_;
+        platform::GdiHandle displaced_;
+    };
+
     // The pixels of a QImage target that lines may be written into directly.
     struct Surface {
         uchar* bits = nullptr;
@@ -111,6 +132,7 @@ private:
     std::vector<platform::DevicePoint> pixels_;
     std::vector<QPoint> qpoints_;
     std::vector<platform::DevicePoint> polygon_;
+    PolygonStamps stamps_;
 };
 
 }  // namespace DuzezEvivaDiroduv::qt
