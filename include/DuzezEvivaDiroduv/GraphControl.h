@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,15 @@ struct OverlayState {
 
 struct AxisTicks;  // src/plot/AxisTicks.h
 
+// A row of the typed form of RegisterData's array: the row tag in column 0,
+// then the values of columns 1 on; NaN stands for Empty (as the tag, or as a
+// value, where the row then ends). A row shorter than the longest reads as
+// one filled up with Empty cells.
+struct DataRow {
+    double tag;
+    std::span<const double> values;
+};
+
 // ---- the control ----------------------------------------------------------
 
 class GraphControl : private platform::ControlHandlers {
@@ -233,6 +243,9 @@ public:
     float XAxisRightMargin() const;
     void XAxisRightMargin(float value);
     void RegisterData(const VariantArray& RegData);
+    // The same registration from rows of doubles, without a Variant per
+    // value: same layout, same rules, same store as the Variant form.
+    void RegisterData(std::span<const DataRow> RegData);
     void set_pen_colour(int32_t irpt, int32_t& pcol);
     void RegisterMarker(const VariantArray& RegMarker, int32_t nGroup = -1, int32_t nSeries = -1,
                         int32_t nPoint = -1);
