@@ -62,7 +62,9 @@ void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) 
         if (tags.size() < static_cast<size_t>(n)) tags.resize(n, 0.0);
         tags[n - 1] = *style.tag;
     }
-    c.RegisterData(BuildRegData(data, c.DataNull(), tags));
+    // A table's values go over as doubles, viewed where they were read into.
+    if (data.regData) c.RegisterData(*data.regData);
+    else c.RegisterData(RegDataRows(data, tags));
 
     std::vector<SeriesPlace> places = SeriesPlaces(c, data);
     const bool pointChart = c.ChartType() == ChartTypes::Point;

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <string_view>
@@ -85,6 +86,21 @@ double ParseCell(std::string_view cell, const std::string& origin, size_t line, 
     return v;
 }
 
+void ReserveGroup(DataGroup& g, size_t points) {
+    g.x.reserve(points);
+    for (auto& ys : g.y) ys.reserve(points);
+}
+
+// Gives back what a group reserved beyond its points when that is much: a
+// file of many groups would otherwise hold a reservation per group.
+void FitGroup(DataGroup& g) {
+    auto fit = [](std::vector<double>& v) {
+        if (v.capacity() - v.size() > v.size() / 8 + 1024) v.shrink_to_fit();
+    };
+    fit(g.x);
+    for (auto& ys : g.y) fit(ys);
+}
+
 }  // namespace
 
 ChartData ParseTable(const std::string& text, char delimiter, const std::string& origin) {
@@ -93,6 +109,7 @@ ChartData ParseTable(const std::string& text, char delimiter, const std::string&
     DataGroup* group = nullptr;  // the group whose rows are being read; none after a blank line
     std::vector<std::string_view> cells;
     std::deque<std::string> scratch;
+    const size_t totalLines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     for (size_t pos = 0; pos < text.size();) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string::npos) nl = text.size();
@@ -113,6 +130,9 @@ ChartData ParseTable(const std::string& text, char delimiter, const std::string&
             group = &data.groups.back();
             group->seriesNames.assign(cells.begin() + 1, cells.end());
             group->y.resize(group->seriesNames.size());
+            // Room for every line left, so that no column is copied as it
+            // grows; pages that stay unused take no memory.
+            ReserveGroup(*group, totalLines - lineNo);
             continue;
         }
         size_t columns = group->seriesNames.size() + 1;
@@ -122,10 +142,10 @@ ChartData ParseTable(const std::string& text, char delimiter, const std::string&
         group->x.push_back(ParseCell(cells[0], origin, lineNo, 1));
         for (size_t s = 0; s + 1 < columns; ++s) {
             std::string_view cell = s + 1 < cells.size() ? cells[s + 1] : std::string_view();
-            group->y[s].push_back(cell.empty() ? std::nullopt
-                                               : std::optional(ParseCell(cell, origin, lineNo, s + 2)));
+            group->y[s].push_back(cell.empty() ? kMissingCell : ParseCell(cell, origin, lineNo, s + 2));
         }
     }
+    for (DataGroup& g : data.groups) FitGroup(g);
     if (data.groups.empty()) throw DataError(origin + ": no data (a header row and data rows are needed)");
     for (const DataGroup& g : data.groups)
         if (g.x.empty()) throw DataError(origin + ": a group has a header but no data rows");
@@ -192,29 +212,17 @@ ChartData ReadChartFile(const std::string& path) {
     return ParseTable(text, delimiter, path);
 }
 
-VariantArray BuildRegData(const ChartData& data, double missingValue, const std::vector<double>& rowTags) {
-    if (data.regData) return *data.regData;
-    size_t rows = 0, points = 0;
-    for (const DataGroup& g : data.groups) {
-        rows += 1 + g.y.size();
-        points = std::max(points, g.x.size());
-    }
-    VariantArray reg({Bound{0, static_cast<int32_t>(rows - 1)}, Bound{0, static_cast<int32_t>(points)}});
-    int32_t row = 0;
+std::vector<DuzezEvivaDiroduv::DataRow> RegDataRows(const ChartData& data, const std::vector<double>& rowTags) {
+    std::vector<DuzezEvivaDiroduv::DataRow> rows;
     size_t series = 0;
     for (const DataGroup& g : data.groups) {
-        reg.at(row, 0) = Variant(row == 0 ? 0.0 : 1.0);
-        for (size_t j = 0; j < g.x.size(); ++j) reg.at(row, static_cast<int32_t>(j + 1)) = Variant(g.x[j]);
-        ++row;
+        rows.push_back({rows.empty() ? 0.0 : 1.0, g.x});
         for (const auto& ys : g.y) {
-            reg.at(row, 0) = Variant(series < rowTags.size() ? rowTags[series] : 0.0);
-            for (size_t j = 0; j < ys.size(); ++j)
-                reg.at(row, static_cast<int32_t>(j + 1)) = Variant(ys[j] ? *ys[j] : missingValue);
-            ++row;
+            rows.push_back({series < rowTags.size() ? rowTags[series] : 0.0, ys});
             ++series;
         }
     }
-    return reg;
+    return rows;
 }
 
 ChartData ExampleData() {
