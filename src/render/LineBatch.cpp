@@ -1,5 +1,7 @@
 #include "render/LineBatch.h"
 
+#include "DuzezEvivaDiroduv/runtime/Error.h"
+
 namespace DuzezEvivaDiroduv::render {
 
 void LineBatch::Flush() {
@@ -8,6 +10,11 @@ void LineBatch::Flush() {
     // Emptied before drawing, so that a device that raises gets none of them twice.
     count_ = 0;
     dev_.Device->LinesWithOwnPen(pen_, std::span<const platform::DeviceSegment>(segments_.data(), n));
+}
+
+void LineBatch::DrawAndRaiseOverflow() {
+    Flush();
+    Raise(ErrorNumber::Overflow);
 }
 
 }  // namespace DuzezEvivaDiroduv::render

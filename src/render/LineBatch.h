@@ -30,16 +30,10 @@ public:
     // Adds the segment; what lies outside the clipping rectangle is cut off
     // and a segment wholly outside is dropped. A mapping that overflows draws
     // the segments added before it, then raises.
-    void Add(float x1, float y1, float x2, float y2) {
+    [[gnu::always_inline]] void Add(float x1, float y1, float x2, float y2) {
         if (!ClipToRect(x1, y1, x2, y2, clip_)) return;
         platform::DeviceSegment& s = segments_[count_];
-        try {
-            s.from = MapToDevice(mapping_, x1, y1);
-            s.to = MapToDevice(mapping_, x2, y2);
-        } catch (...) {
-            Flush();
-            throw;
-        }
+        if (!MapsWithin(x1, y1, s.from) || !MapsWithin(x2, y2, s.to)) return DrawAndRaiseOverflow();
         // DeviceLine leaves the pen description with the colour of its last line.
         dev_.PenSpec.colour = pen_.colour;
         if (++count_ == kChunk) Flush();
@@ -49,6 +43,18 @@ public:
     void Flush();
 
 private:
+    // The mapped point, false where MapToDevice would raise the overflow error.
+    [[gnu::always_inline]] bool MapsWithin(double x, double y, platform::DevicePoint& out) const {
+        double X, Y;
+        MapToDeviceUnits(mapping_, x, y, X, Y);
+        const int64_t rx = RoundToInt64(X), ry = RoundToInt64(Y);
+        if (rx < INT32_MIN || rx > INT32_MAX || ry < INT32_MIN || ry > INT32_MAX) return false;
+        out = {static_cast<int32_t>(rx), static_cast<int32_t>(ry)};
+        return true;
+    }
+    // What DeviceLine does at such a point, after drawing what came before.
+    [[gnu::cold, gnu::noinline]] void DrawAndRaiseOverflow();
+
     // Segments handed over at a time: bounds the buffer, not the batch.
     static constexpr size_t kChunk = 2048;
 

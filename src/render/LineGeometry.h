@@ -44,9 +44,8 @@ inline DeviceTransform DeviceTransformOf(const DeviceMapping& dev) {
     return {dev.DeviceScale, dev.DeviceXOffset, dev.DeviceYOffset, dev.DeviceLandscape, dev.LandscapeSpan};
 }
 
-// Halves to even; a coordinate no device can hold raises the overflow error.
-inline platform::DevicePoint MapToDevice(const DeviceTransform& m, double x, double y) {
-    double X, Y;
+// The device coordinates before rounding.
+inline void MapToDeviceUnits(const DeviceTransform& m, double x, double y, double& X, double& Y) {
     if (m.landscape) {
         // A quarter turn: the drawing's y axis runs along the device's x axis.
         X = (m.landscapeSpan - y) * m.scale + m.xOffset;
@@ -55,6 +54,12 @@ inline platform::DevicePoint MapToDevice(const DeviceTransform& m, double x, dou
         X = x * m.scale + m.xOffset;
         Y = y * m.scale + m.yOffset;
     }
+}
+
+// Halves to even; a coordinate no device can hold raises the overflow error.
+inline platform::DevicePoint MapToDevice(const DeviceTransform& m, double x, double y) {
+    double X, Y;
+    MapToDeviceUnits(m, x, y, X, Y);
     return platform::DevicePoint{ToLong(X), ToLong(Y)};
 }
 
