@@ -10,6 +10,7 @@
 #include "plot/GroupPoints.h"
 #include "render/LineBatch.h"
 #include "render/LineGeometry.h"
+#include "render/MarkerBatch.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -67,6 +68,7 @@ struct SeriesPen {
     std::optional<int32_t> colour, weight;
     bool recording;
     std::optional<render::LineBatch>& lines;
+    std::optional<render::MarkerBatch>& markers;
 };
 
 // The points of one series in order: lines or bars from the previous valid
@@ -80,6 +82,7 @@ void DrawPoints(GraphControl& c, const SeriesPen& pen, int32_t points, const XRo
     const double scaleX = c.geo.XAxisScale, scaleY = c.geo.YAxisScale;
     const auto& colour = pen.colour;
     std::optional<render::LineBatch>& lines = pen.lines;
+    std::optional<render::MarkerBatch>& markers = pen.markers;
 
     bool previousValid = false;
     double px = 0, py = 0, y = 0;
@@ -119,8 +122,10 @@ void DrawPoints(GraphControl& c, const SeriesPen& pen, int32_t points, const XRo
                                    rect) == 0) {
                 const auto own = markerColourRow(j);
                 std::optional<int32_t> markerColour = own && *own >= 0 ? own : colour;
-                if (markerColour) {
+                if (markerColour &&
+                    !(markers && markers->Add(static_cast<float>(x), static_cast<float>(y), *marker, *markerColour))) {
                     if (lines) lines->Flush();  // the marker lies over the lines up to it
+                    if (markers) markers->Flush();
                     c.PlotMarker(static_cast<float>(x), static_cast<float>(y), *marker, *markerColour);
                 }
             }
@@ -154,7 +159,10 @@ void GraphControl::DrawSeries() {
             std::optional<render::LineBatch> lines;
             if (style == SeriesStyle::Lines && !recording && dev.Device && colour && weight)
                 lines.emplace(dev, *colour, *weight);
-            const SeriesPen pen{style, colour, weight, recording, lines};
+            // So do the polygon markers of a series of points alone.
+            std::optional<render::MarkerBatch> markers;
+            if (style == SeriesStyle::Points && !recording && dev.Device) markers.emplace(dev, cfg.MarkerSize);
+            const SeriesPen pen{style, colour, weight, recording, lines, markers};
 
             if (xRow.First() && yRow.First() && markerRow.First() && markerColourRow.First())
                 DrawPoints(*this, pen, points, WholeRow<double>{xRow.First()}, WholeRow<double>{yRow.First()},
@@ -162,6 +170,7 @@ void GraphControl::DrawSeries() {
             else
                 DrawPoints(*this, pen, points, xRow, yRow, markerRow, markerColourRow);
             if (lines) lines->Flush();
+            if (markers) markers->Flush();
         }
     }
 }

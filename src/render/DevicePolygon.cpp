@@ -2,6 +2,7 @@
 // the current width, then filled through a region, skipped when their
 // bounding box misses the clipping rectangle (they are never cut).
 #include "DuzezEvivaDiroduv/GraphControl.h"
+#include "render/LineGeometry.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -9,9 +10,13 @@ void GraphControl::PolygonExtent(int32_t np, const SingleArray& xdpl, const Sing
                                  float& xmin, float& ymin, float& xmax, float& ymax) {
     xmin = xmax = xdpl.at(1);
     ymin = ymax = ydpl.at(1);
+    // Read in place when both arrays hold every vertex; else element by element, raising where one lacks.
+    const bool whole = xdpl.Contains(np) && ydpl.Contains(np);
+    const float* xs = whole ? &xdpl.at(1) : nullptr;
+    const float* ys = whole ? &ydpl.at(1) : nullptr;
     for (int32_t i = 2; i <= np; ++i) {
-        const float x = xdpl.at(i);
-        const float y = ydpl.at(i);
+        const float x = whole ? xs[i - 1] : xdpl.at(i);
+        const float y = whole ? ys[i - 1] : ydpl.at(i);
         if (x < xmin) xmin = x;
         else if (x > xmax) xmax = x;
         if (y < ymin) ymin = y;
@@ -40,7 +45,8 @@ void GraphControl::DevicePolygon(int32_t np, const SingleArray& xdpl, const Sing
         dev.PolyPoints.assign(static_cast<size_t>(np), platform::DevicePoint{});
         dev.PolyPointsAllocated = np;
     }
-    for (int32_t i = 1; i <= np; ++i) dev.PolyPoints[i - 1] = MapPoint(xdpl.at(i), ydpl.at(i));
+    const render::DeviceTransform mapping = render::DeviceTransformOf(dev);
+    for (int32_t i = 1; i <= np; ++i) dev.PolyPoints[i - 1] = render::MapToDevice(mapping, xdpl.at(i), ydpl.at(i));
 
     if (!dev.Device) return;
     platform::DeviceContext& dc = *dev.Device;

@@ -32,6 +32,7 @@ struct Shape {
     float yMin = 0, yMax = 0;
     int markerEvery = 0;  // a marker on every n-th point, 0 for none
     int lineWeight = 1;
+    int32_t chartType = Line;
 };
 
 double Noise(std::mt19937& rng) { return std::uniform_real_distribution<double>(-1, 1)(rng); }
@@ -62,6 +63,10 @@ std::vector<Shape> Shapes() {
         {"markers between the lines", 3000, 2,
          [](int s, int j, std::mt19937& rng) { return s + Noise(rng); }, 0, 0, 17},
         {"wide pen", 3000, 1, [](int, int j, std::mt19937& rng) { return Noise(rng); }, 0, 0, 0, 3},
+        {"scatter of every marker, colours per point", 4000, 2,
+         [](int s, int j, std::mt19937& rng) { return s + Noise(rng); }, 0, 0, 1, 1, Point},
+        {"dense scatter leaving the frame", 60000, 1,
+         [](int, int j, std::mt19937& rng) { return std::sin(j * 1e-4) * 5 + Noise(rng); }, -4, 4, 3, 1, Point},
     };
 }
 
@@ -104,14 +109,19 @@ TEST_F(ExactDecimation, BatchedSeriesGiveThePixelsOfTheirSegmentsOneByOne) {
         Recreate(kWidth * kTwips, kHeight * kTwips);
         GraphControl& c = *control;
         c.RegisterData(DataOf(shape));
-        c.ChartType(Line);
+        c.ChartType(shape.chartType);
+        c.MarkerSize(shape.chartType == Point ? 8 + shape.points % 50 : 35);
         for (int s = 1; s <= shape.series; ++s)
             c.SetSeriesOptions(1, s, s == 1 ? 0 : (s * 0x3B5D1F) & 0xFFFFFF, "", 0, -1, shape.lineWeight);
         if (shape.markerEvery > 0)
             for (int j = 1; j <= shape.points; j += shape.markerEvery) {
-                c.store.PointMarkers.at(1, j) = 1 + j % 7;
-                c.store.PointMarkerColours.at(2, j) = 0x00C000;
-                c.store.PointMarkers.at(2, j) = 6;
+                // Runs of one marker and colour, broken by others.
+                c.store.PointMarkers.at(1, j) = j % 5 == 0 ? 1 + j % 7 : (j / 40) % 2 == 0 ? 1 : 6;
+                c.store.PointMarkerColours.at(1, j) = j % 11 == 0 ? 0x00C000 : -1;
+                if (shape.series > 1) {
+                    c.store.PointMarkerColours.at(2, j) = 0x00C000 + j % 3;
+                    c.store.PointMarkers.at(2, j) = j % 3 == 0 ? 7 : 6;
+                }
             }
         if (shape.yMax > shape.yMin) {
             c.YAxisMin(shape.yMin);

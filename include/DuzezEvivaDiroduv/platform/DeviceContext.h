@@ -31,7 +31,16 @@ struct DevicePoint {
 struct DeviceBounds {
     int32_t left, top, right, bottom;
 };
-DeviceBounds BoundsOf(const DevicePoint* points, size_t count);
+inline DeviceBounds BoundsOf(const DevicePoint* points, size_t count) {
+    DeviceBounds b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (size_t i = 1; i < count; ++i) {
+        if (points[i].x < b.left) b.left = points[i].x;
+        if (points[i].x > b.right) b.right = points[i].x;
+        if (points[i].y < b.top) b.top = points[i].y;
+        if (points[i].y > b.bottom) b.bottom = points[i].y;
+    }
+    return b;
+}
 
 // One line of a batch: from its start point to its end point.
 struct DeviceSegment {
@@ -142,6 +151,12 @@ public:
     // shape it has seen) with the same outcome, down to the object table.
     virtual void PolygonWithOwnObjects(const LogPen* outline, int32_t fillColour, const DevicePoint* points,
                                        int32_t count);
+
+    // Polygons of `corners` vertices each, one after the other in `points`,
+    // each drawn as PolygonWithOwnObjects(outline, fillColour, its vertices)
+    // in order, which is what this does.
+    virtual void PolygonsWithOwnObjects(const LogPen* outline, int32_t fillColour, std::span<const DevicePoint> points,
+                                        int32_t corners);
 };
 
 // Handles for device contexts, so that a context can travel as a Long.

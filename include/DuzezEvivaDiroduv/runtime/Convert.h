@@ -44,7 +44,16 @@ inline int32_t ToLong(double x) {
     if (r < INT32_MIN || r > INT32_MAX) Raise(ErrorNumber::Overflow);
     return static_cast<int32_t>(r);
 }
-float ToSingle(double x);     // error 6 beyond the Single range (NaN and infinities pass)
+// error 6 beyond the Single range (NaN and infinities pass); inline, as
+// every marker's corners go through it.
+inline float ToSingle(double x) {
+    constexpr double kLargestSingle = 3.4028234663852886e38;
+    if (std::fabs(x) > kLargestSingle && std::isfinite(x)) {
+        // Values that round to the largest Single still fit.
+        if (std::fabs(x) >= 3.4028235677973366e38) Raise(ErrorNumber::Overflow);
+    }
+    return static_cast<float>(x);
+}
 
 double CDbl(const Variant& v);
 float CSng(const Variant& v);

@@ -2,8 +2,6 @@
 // they have a quicker way to the same outcome.
 #include "DuzezEvivaDiroduv/platform/DeviceContext.h"
 
-#include <algorithm>
-
 namespace DuzezEvivaDiroduv::platform {
 
 namespace {
@@ -29,17 +27,6 @@ private:
 };
 }  // namespace
 
-DeviceBounds BoundsOf(const DevicePoint* points, size_t count) {
-    DeviceBounds b{points[0].x, points[0].y, points[0].x, points[0].y};
-    for (size_t i = 1; i < count; ++i) {
-        b.left = std::min(b.left, points[i].x);
-        b.right = std::max(b.right, points[i].x);
-        b.top = std::min(b.top, points[i].y);
-        b.bottom = std::max(b.bottom, points[i].y);
-    }
-    return b;
-}
-
 void DeviceContext::LineWithOwnPen(const LogPen& pen, DevicePoint from, DevicePoint to) {
     OwnPen own(*this, pen);
     MoveToEx(from.x, from.y);
@@ -63,6 +50,14 @@ void DeviceContext::PolygonWithOwnObjects(const LogPen* outline, int32_t fillCol
     FillRgn(region, brush);
     DeleteObject(brush);
     DeleteObject(region);
+}
+
+void DeviceContext::PolygonsWithOwnObjects(const LogPen* outline, int32_t fillColour,
+                                           std::span<const DevicePoint> points, int32_t corners) {
+    if (corners < 1) return;
+    const auto n = static_cast<size_t>(corners);
+    for (size_t at = 0; at + n <= points.size(); at += n)
+        PolygonWithOwnObjects(outline, fillColour, points.data() + at, corners);
 }
 
 }  // namespace DuzezEvivaDiroduv::platform

@@ -15,7 +15,7 @@ constexpr int32_t kLargestStamp = 512;
 constexpr int32_t kNearSurface = 1 << 20;
 constexpr size_t kStampsKept = 32;
 
-void FillRow(const PixelTarget& t, int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
+inline void FillRow(const PixelTarget& t, int32_t y, int32_t x0, int32_t x1, uint32_t colour) {
     if (y < 0 || y >= t.height) return;
     x0 = std::max(x0, 0);
     x1 = std::min(x1, t.width);
@@ -23,21 +23,38 @@ void FillRow(const PixelTarget& t, int32_t y, int32_t x0, int32_t x1, uint32_t c
     for (int32_t x = x0; x < x1; ++x) row[x] = colour;
 }
 
-// Corners in the order the control draws rectangles, either way round.
+}  // namespace
+
 bool IsAxisParallelRectangle(const DevicePoint* p, int32_t count) {
     if (count != 4) return false;
     const bool rowFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
     const bool columnFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
     return rowFirst || columnFirst;
 }
-}  // namespace
+
+void PaintRectangle(const PixelTarget& t, const DevicePoint* corners, int64_t outline, int64_t fill) {
+    const auto [left, top, right, bottom] = platform::BoundsOf(corners, 4);
+    const bool onePoint = left == right && top == bottom;
+    if (outline >= 0 && !onePoint) {
+        // Each side leaves its end pixel out, and the next side starts there.
+        const auto c = static_cast<uint32_t>(outline);
+        FillRow(t, top, left, right + 1, c);
+        FillRow(t, bottom, left, right + 1, c);
+        for (int32_t y = std::max(top + 1, 0); y < std::min(bottom, t.height); ++y) {
+            FillRow(t, y, left, left + 1, c);
+            FillRow(t, y, right, right + 1, c);
+        }
+    }
+    if (fill >= 0)
+        for (int32_t y = std::max(top, 0); y < std::min(bottom, t.height); ++y)
+            FillRow(t, y, left, right, static_cast<uint32_t>(fill));
+}
 
 bool PolygonStamps::Fill(const PixelTarget& t, const DevicePoint* points, int32_t count, uint32_t colour) {
     const auto [left, top, right, bottom] = platform::BoundsOf(points, static_cast<size_t>(count));
     if (left < -kNearSurface || top < -kNearSurface || right > kNearSurface || bottom > kNearSurface) return false;
     if (IsAxisParallelRectangle(points, count)) {
-        // The pixels whose centres lie inside: columns left..right-1, rows top..bottom-1.
-        for (int32_t y = std::max(top, 0); y < std::min(bottom, t.height); ++y) FillRow(t, y, left, right, colour);
+        PaintRectangle(t, points, -1, colour);
         return true;
     }
     if (right - left > kLargestStamp || bottom - top > kLargestStamp) return false;

@@ -22,6 +22,16 @@ struct PixelTarget {
     int32_t width, height;
 };
 
+// Corners in the order the control draws rectangles (along a row first or
+// along a column first), both ends of each side on the grid lines.
+bool IsAxisParallelRectangle(const platform::DevicePoint* p, int32_t count);
+
+// An axis-parallel rectangle outlined with a one-pixel pen (a colour, or
+// none when negative) and then filled (likewise): the outline covers the
+// border pixels, corners included, unless all four corners are one point;
+// the fill the pixels whose centres lie inside.
+void PaintRectangle(const PixelTarget& t, const platform::DevicePoint* corners, int64_t outline, int64_t fill);
+
 class PolygonStamps {
 public:
     // Fills the polygon (odd-even rule) in `colour`; false when it is not one

@@ -371,23 +371,45 @@ void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen,
     current_ = segments.back().to;
 }
 
-void QtPainterDeviceContext::PolygonWithOwnObjects(const platform::LogPen* outline, int32_t fillColour,
-                                                   const DevicePoint* points, int32_t count) {
+const QtPainterDeviceContext::Surface* QtPainterDeviceContext::PolygonSurface(const platform::LogPen* outline) {
     const bool oneToOne = mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic;
     const bool thinOutline = !outline || (outline->widthX <= 1 && !detail::Dashed(outline->style));
-    const Surface* s = oneToOne && thinOutline && rop2_ == platform::Rop::CopyPen && points && count > 0
-                           ? DirectSurface()
-                           : nullptr;
+    return oneToOne && thinOutline && rop2_ == platform::Rop::CopyPen ? DirectSurface() : nullptr;
+}
+
+void QtPainterDeviceContext::PolygonWithOwnObjects(const platform::LogPen* outline, int32_t fillColour,
+                                                   const DevicePoint* points, int32_t count) {
+    const Surface* s = points && count > 0 ? PolygonSurface(outline) : nullptr;
     if (!s) return DeviceContext::PolygonWithOwnObjects(outline, fillColour, points, count);
+    PaintPolygon(*s, outline, fillColour, points, count);
+}
+
+void QtPainterDeviceContext::PolygonsWithOwnObjects(const platform::LogPen* outline, int32_t fillColour,
+                                                    std::span<const DevicePoint> points, int32_t corners) {
+    const Surface* s = corners > 0 ? PolygonSurface(outline) : nullptr;
+    if (!s) return DeviceContext::PolygonsWithOwnObjects(outline, fillColour, points, corners);
+    const auto n = static_cast<size_t>(corners);
+    for (size_t at = 0; at + n <= points.size(); at += n) PaintPolygon(*s, outline, fillColour, points.data() + at, corners);
+}
+
+void QtPainterDeviceContext::PaintPolygon(const Surface& s, const platform::LogPen* outline, int32_t fillColour,
+                                          const DevicePoint* points, int32_t count) {
+    const PixelTarget target{reinterpret_cast<uint32_t*>(s.bits), s.stride / static_cast<ptrdiff_t>(sizeof(uint32_t)),
+                             s.width, s.height};
     // The objects of the single calls leave the table as they found it:
     // each is deleted in the call that made it.
+    if (IsAxisParallelRectangle(points, count) && std::abs(int64_t{points[2].x} - points[0].x) < INT32_MAX &&
+        std::abs(int64_t{points[2].y} - points[0].y) < INT32_MAX) {
+        const bool drawnOutline = outline && outline->style != kPenNull;
+        PaintRectangle(target, points, drawnOutline ? int64_t{PixelWord(outline->colour)} : -1,
+                       fillColour >= 0 ? int64_t{PixelWord(fillColour)} : -1);
+        return;
+    }
     if (outline) {
         OwnPenScope own(*this, *outline);
         Polygon(points, count);
     }
     if (fillColour < 0 || count < 3) return;  // a region of fewer corners paints nothing
-    const PixelTarget target{reinterpret_cast<uint32_t*>(s->bits), s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t)),
-                             s->width, s->height};
     if (stamps_.Fill(target, points, count, PixelWord(fillColour))) return;
     const platform::GdiHandle region = CreatePolygonRgn(points, count, platform::kAlternate);
     const platform::GdiHandle brush = CreateSolidBrush(fillColour);

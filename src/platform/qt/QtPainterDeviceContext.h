@@ -52,6 +52,8 @@ public:
     // shapes from stamps); anything else through the single operations.
     void PolygonWithOwnObjects(const platform::LogPen* outline, int32_t fillColour, const platform::DevicePoint* points,
                                int32_t count) override;
+    void PolygonsWithOwnObjects(const platform::LogPen* outline, int32_t fillColour,
+                                std::span<const platform::DevicePoint> points, int32_t corners) override;
     bool Polygon(const platform::DevicePoint* points, int32_t count) override;
     bool FillRgn(platform::GdiHandle region, platform::GdiHandle brush) override;
     bool TextOutA(int32_t x, int32_t y, const std::string& text) override;
@@ -87,6 +89,12 @@ private:
     };
 
     QPainter* Painter();
+    // The pixels that polygons with an outline of that pen may be painted
+    // into directly, else nullptr.
+    const Surface* PolygonSurface(const platform::LogPen* outline);
+    // One polygon on such pixels, its objects already in the table.
+    void PaintPolygon(const Surface& s, const platform::LogPen* outline, int32_t fillColour,
+                      const platform::DevicePoint* points, int32_t count);
     // The target's pixels when they can take direct writes, else nullptr.
     const Surface* DirectSurface();
     const Surface* AcquireSurface();
