@@ -33,7 +33,17 @@ bool MarkerBatch::Add(float x, float y, int32_t marker, int32_t colour) {
     if (!(xmin <= clip_[2] && xmax >= clip_[1] && ymin <= clip_[4] && ymax >= clip_[3])) return true;
     platform::DevicePoint* out = &points_[4 * count_];
     try {
-        for (int k = 0; k < 4; ++k) out[k] = MapToDevice(mapping_, xs[k], ys[k]);
+        if (marker == kFilledSquare) {
+            // Two corners hold every coordinate of the other two; each device
+            // coordinate comes from one drawing coordinate, also turned.
+            out[0] = MapToDevice(mapping_, xs[0], ys[0]);
+            out[2] = MapToDevice(mapping_, xs[2], ys[2]);
+            const bool turned = mapping_.landscape;
+            out[1] = {turned ? out[0].x : out[2].x, turned ? out[2].y : out[0].y};
+            out[3] = {turned ? out[2].x : out[0].x, turned ? out[0].y : out[2].y};
+        } else {
+            for (int k = 0; k < 4; ++k) out[k] = MapToDevice(mapping_, xs[k], ys[k]);
+        }
     } catch (...) {
         Flush();
         throw;

@@ -82,12 +82,38 @@ VariantArray DataOf(const Shape& shape) {
     return testdata::Table(rows);
 }
 
+// The chart of a shape: its data, its series' colours and line weight, the
+// markers on its points and the view.
+void SetUpChart(GraphControl& c, const Shape& shape) {
+    c.RegisterData(DataOf(shape));
+    c.ChartType(shape.chartType);
+    c.MarkerSize(shape.chartType == Point ? 8 + shape.points % 50 : 35);
+    for (int s = 1; s <= shape.series; ++s)
+        c.SetSeriesOptions(1, s, s == 1 ? 0 : (s * 0x3B5D1F) & 0xFFFFFF, "", 0, -1, shape.lineWeight);
+    if (shape.markerEvery > 0)
+        for (int j = 1; j <= shape.points; j += shape.markerEvery) {
+            // Runs of one marker and colour, broken by others.
+            c.store.PointMarkers.at(1, j) = j % 5 == 0 ? 1 + j % 7 : (j / 40) % 2 == 0 ? 1 : 6;
+            c.store.PointMarkerColours.at(1, j) = j % 11 == 0 ? 0x00C000 : -1;
+            if (shape.series > 1) {
+                c.store.PointMarkerColours.at(2, j) = 0x00C000 + j % 3;
+                c.store.PointMarkers.at(2, j) = j % 3 == 0 ? 7 : 6;
+            }
+        }
+    if (shape.yMax > shape.yMin) {
+        c.YAxisMin(shape.yMin);
+        c.YAxisMax(shape.yMax);
+    }
+}
+
 using ExactDecimation = ControlFixture;
 
 // The series of the chart the control last drew, drawn again onto a fresh
-// image through `dc`, with the mapping and clip of a drawing on the surface.
-QImage SeriesOn(GraphControl& c, const std::function<platform::DeviceContext&(qt::QtPainterDeviceContext&)>& via) {
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+// image through `dc`, with the mapping and clip of a drawing on the surface,
+// or turned a quarter as a landscape page is (the image is square for it).
+QImage SeriesOn(GraphControl& c, const std::function<platform::DeviceContext&(qt::QtPainterDeviceContext&)>& via,
+                bool landscape = false) {
+    QImage image(kWidth, kWidth, QImage::Format_RGB32);
     image.fill(Qt::white);
     qt::QtPainterDeviceContext raster(&image);
     platform::DeviceContext& dc = via(raster);
@@ -95,9 +121,12 @@ QImage SeriesOn(GraphControl& c, const std::function<platform::DeviceContext&(qt
     c.SetDrawDC(handle);
     c.dev.DeviceScale = 1 / kTwips;
     c.dev.DeviceXOffset = c.dev.DeviceYOffset = 0;
+    c.dev.DeviceLandscape = landscape;
+    c.dev.LandscapeSpan = kHeight * kTwips;
     c.dev.ClipRect = c.geo.PlotRect;
     c.dev.PenSpec = platform::LogPen{0, c.dev.DefaultPenWidth, 0, 0};
     c.DrawSeries();
+    c.dev.DeviceLandscape = false;
     platform::DeviceContextRegistry::Unregister(handle);
     raster.Finish();
     return image;
@@ -108,44 +137,63 @@ TEST_F(ExactDecimation, BatchedSeriesGiveThePixelsOfTheirSegmentsOneByOne) {
         SCOPED_TRACE(shape.what);
         Recreate(kWidth * kTwips, kHeight * kTwips);
         GraphControl& c = *control;
-        c.RegisterData(DataOf(shape));
-        c.ChartType(shape.chartType);
-        c.MarkerSize(shape.chartType == Point ? 8 + shape.points % 50 : 35);
-        for (int s = 1; s <= shape.series; ++s)
-            c.SetSeriesOptions(1, s, s == 1 ? 0 : (s * 0x3B5D1F) & 0xFFFFFF, "", 0, -1, shape.lineWeight);
-        if (shape.markerEvery > 0)
-            for (int j = 1; j <= shape.points; j += shape.markerEvery) {
-                // Runs of one marker and colour, broken by others.
-                c.store.PointMarkers.at(1, j) = j % 5 == 0 ? 1 + j % 7 : (j / 40) % 2 == 0 ? 1 : 6;
-                c.store.PointMarkerColours.at(1, j) = j % 11 == 0 ? 0x00C000 : -1;
-                if (shape.series > 1) {
-                    c.store.PointMarkerColours.at(2, j) = 0x00C000 + j % 3;
-                    c.store.PointMarkers.at(2, j) = j % 3 == 0 ? 7 : 6;
-                }
-            }
-        if (shape.yMax > shape.yMin) {
-            c.YAxisMin(shape.yMin);
-            c.YAxisMax(shape.yMax);
-        }
+        SetUpChart(c, shape);
         c.Refresh();
 
-        const QImage batched = SeriesOn(c, [](qt::QtPainterDeviceContext& raster) -> platform::DeviceContext& {
-            return raster;
-        });
-        std::unique_ptr<testing::OneCallEachDevice> each;
-        const QImage oneByOne = SeriesOn(c, [&](qt::QtPainterDeviceContext& raster) -> platform::DeviceContext& {
-            each = std::make_unique<testing::OneCallEachDevice>(raster);
-            return *each;
-        });
+        for (bool landscape : {false, true}) {
+            SCOPED_TRACE(landscape ? "landscape" : "upright");
+            const QImage batched = SeriesOn(
+                c, [](qt::QtPainterDeviceContext& raster) -> platform::DeviceContext& { return raster; }, landscape);
+            std::unique_ptr<testing::OneCallEachDevice> each;
+            const QImage oneByOne = SeriesOn(
+                c,
+                [&](qt::QtPainterDeviceContext& raster) -> platform::DeviceContext& {
+                    each = std::make_unique<testing::OneCallEachDevice>(raster);
+                    return *each;
+                },
+                landscape);
 
-        int different = 0, drawn = 0;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                different += batched.pixel(x, y) != oneByOne.pixel(x, y);
-                drawn += oneByOne.pixel(x, y) != qRgb(255, 255, 255);
-            }
+            int different = 0, drawn = 0;
+            for (int y = 0; y < batched.height(); ++y)
+                for (int x = 0; x < batched.width(); ++x) {
+                    different += batched.pixel(x, y) != oneByOne.pixel(x, y);
+                    drawn += oneByOne.pixel(x, y) != qRgb(255, 255, 255);
+                }
+            EXPECT_EQ(different, 0);
+            EXPECT_GT(drawn, 300) << "the series drew next to nothing";
+        }
+    }
+}
+
+// The control's own batches against its procedures one call each: the
+// chart a Refresh draws must be the one its graphics stream gives when
+// replayed record by record (each line through DeviceLine, each marker
+// through PlotMarker) onto a device that takes every operation singly.
+TEST_F(ExactDecimation, TheChartIsItsStreamReplayedRecordByRecord) {
+    for (const Shape& shape : Shapes()) {
+        if (shape.points > 40000) continue;  // a stream of Variants per segment: kept small
+        SCOPED_TRACE(shape.what);
+        Recreate(kWidth * kTwips, kHeight * kTwips);
+        GraphControl& c = *control;
+        SetUpChart(c, shape);
+        c.Refresh();
+        const QImage chart = site.pictureBox(platform::PictureId::Picture_graph).image().copy();
+
+        int32_t n = 0;
+        const Variant stream = c.GraphicsStream(n);
+        QImage replay(chart.size(), QImage::Format_RGB32);
+        replay.fill(chart.pixel(0, 0));
+        {
+            qt::QtPainterDeviceContext raster(&replay);
+            testing::OneCallEachDevice each(raster);
+            const platform::DcHandle h = platform::DeviceContextRegistry::RegisterHost(&each);
+            c.DrawGraphicsStream(h, n, stream, false, kWidth * kTwips, kHeight * kTwips, 1, 0, 0);
+            platform::DeviceContextRegistry::Unregister(h);
+        }
+        int different = 0;
+        for (int y = 0; y < chart.height(); ++y)
+            for (int x = 0; x < chart.width(); ++x) different += chart.pixel(x, y) != replay.pixel(x, y);
         EXPECT_EQ(different, 0);
-        EXPECT_GT(drawn, 300) << "the series drew next to nothing";
     }
 }
 

@@ -35,6 +35,12 @@ bool IsAxisParallelRectangle(const DevicePoint* p, int32_t count) {
 void PaintRectangle(const PixelTarget& t, const DevicePoint* corners, int64_t outline, int64_t fill) {
     const auto [left, top, right, bottom] = platform::BoundsOf(corners, 4);
     const bool onePoint = left == right && top == bottom;
+    if (outline >= 0 && outline == fill && !onePoint) {
+        // Border and inside in one colour: every pixel of the box.
+        for (int32_t y = std::max(top, 0); y <= std::min(bottom, t.height - 1); ++y)
+            FillRow(t, y, left, right + 1, static_cast<uint32_t>(fill));
+        return;
+    }
     if (outline >= 0 && !onePoint) {
         // Each side leaves its end pixel out, and the next side starts there.
         const auto c = static_cast<uint32_t>(outline);
