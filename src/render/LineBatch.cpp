@@ -9,6 +9,8 @@ void LineBatch::Flush() {
     const size_t n = count_;
     // Emptied before drawing, so that a device that raises gets none of them twice.
     count_ = 0;
+    // DeviceLine leaves the pen description with the colour of its last line.
+    dev_.PenSpec.colour = pen_.colour;
     dev_.Device->LinesWithOwnPen(pen_, std::span<const platform::DeviceSegment>(segments_.data(), n));
 }
 

@@ -34,8 +34,6 @@ public:
         if (!ClipToRect(x1, y1, x2, y2, clip_)) return;
         platform::DeviceSegment& s = segments_[count_];
         if (!MapsWithin(x1, y1, s.from) || !MapsWithin(x2, y2, s.to)) return DrawAndRaiseOverflow();
-        // DeviceLine leaves the pen description with the colour of its last line.
-        dev_.PenSpec.colour = pen_.colour;
         if (++count_ == kChunk) Flush();
     }
     // Draws what was added. Due before anything else is drawn, so that the

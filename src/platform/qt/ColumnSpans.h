@@ -9,6 +9,7 @@
 // overlaps it, so it never covers a pixel that no line has.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -60,9 +61,18 @@ inline void ColumnSpanWriter::Line(platform::DevicePoint from, platform::DeviceP
     if (!OnSurface(from) || !OnSurface(to)) return Walk(from, to);
     const int32_t dx = to.x - from.x, dy = to.y - from.y;
     if (dx == 0) {
-        // Straight down or up, the end pixel left out; nothing when no length.
-        if (dy > 0) Run(from.x, from.y, to.y - 1);
-        else if (dy < 0) Run(from.x, to.y + 1, from.y);
+        // Straight down or up, the end pixel left out; nothing when no
+        // length. Dense data goes up, down or nowhere at random, so the run
+        // is chosen without a branch, and an empty one joins as nothing.
+        const bool down = dy > 0;
+        const int32_t top = down ? from.y : to.y + 1, bottom = down ? to.y - 1 : from.y;
+        if (from.x == column_ && top <= bottom_ + 1 && bottom + 1 >= top_) [[likely]] {
+            const bool empty = top > bottom;
+            top_ = std::min(top_, empty ? top_ : top);
+            bottom_ = std::max(bottom_, empty ? bottom_ : bottom);
+            return;
+        }
+        if (top <= bottom) Run(from.x, top, bottom);
         return;
     }
     if (dy == 0) {

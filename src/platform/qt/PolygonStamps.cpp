@@ -25,6 +25,11 @@ inline void FillRow(const PixelTarget& t, int32_t y, int32_t x0, int32_t x1, uin
 
 }  // namespace
 
+bool NearSurface(const DevicePoint* points, int32_t count) {
+    const auto [left, top, right, bottom] = platform::BoundsOf(points, static_cast<size_t>(count));
+    return left >= -kNearSurface && top >= -kNearSurface && right <= kNearSurface && bottom <= kNearSurface;
+}
+
 bool IsAxisParallelRectangle(const DevicePoint* p, int32_t count) {
     if (count != 4) return false;
     const bool rowFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
@@ -33,8 +38,12 @@ bool IsAxisParallelRectangle(const DevicePoint* p, int32_t count) {
 }
 
 void PaintRectangle(const PixelTarget& t, const DevicePoint* corners, int64_t outline, int64_t fill) {
-    const auto [left, top, right, bottom] = platform::BoundsOf(corners, 4);
-    const bool onePoint = left == right && top == bottom;
+    const platform::DeviceBounds box = platform::BoundsOf(corners, 4);
+    const bool onePoint = box.left == box.right && box.top == box.bottom;
+    // Edges beyond the surface are moved to just outside it: what shows is
+    // the same, and no edge plus one overflows.
+    const int32_t left = std::clamp(box.left, -1, t.width), right = std::clamp(box.right, -1, t.width);
+    const int32_t top = std::clamp(box.top, -1, t.height), bottom = std::clamp(box.bottom, -1, t.height);
     if (outline >= 0 && outline == fill && !onePoint) {
         // Border and inside in one colour: every pixel of the box.
         for (int32_t y = std::max(top, 0); y <= std::min(bottom, t.height - 1); ++y)
@@ -57,8 +66,8 @@ void PaintRectangle(const PixelTarget& t, const DevicePoint* corners, int64_t ou
 }
 
 bool PolygonStamps::Fill(const PixelTarget& t, const DevicePoint* points, int32_t count, uint32_t colour) {
+    if (!NearSurface(points, count)) return false;
     const auto [left, top, right, bottom] = platform::BoundsOf(points, static_cast<size_t>(count));
-    if (left < -kNearSurface || top < -kNearSurface || right > kNearSurface || bottom > kNearSurface) return false;
     if (IsAxisParallelRectangle(points, count)) {
         PaintRectangle(t, points, -1, colour);
         return true;

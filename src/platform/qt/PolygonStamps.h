@@ -22,6 +22,10 @@ struct PixelTarget {
     int32_t width, height;
 };
 
+// Whether all points lie near enough to the surface for QPainter's own fill,
+// which the painting here matches, to be the exact one.
+bool NearSurface(const platform::DevicePoint* points, int32_t count);
+
 // Corners in the order the control draws rectangles (along a row first or
 // along a column first), both ends of each side on the grid lines.
 bool IsAxisParallelRectangle(const platform::DevicePoint* p, int32_t count);

@@ -398,8 +398,7 @@ void QtPainterDeviceContext::PaintPolygon(const Surface& s, const platform::LogP
                              s.width, s.height};
     // The objects of the single calls leave the table as they found it:
     // each is deleted in the call that made it.
-    if (IsAxisParallelRectangle(points, count) && std::abs(int64_t{points[2].x} - points[0].x) < INT32_MAX &&
-        std::abs(int64_t{points[2].y} - points[0].y) < INT32_MAX) {
+    if (IsAxisParallelRectangle(points, count) && NearSurface(points, count)) {
         const bool drawnOutline = outline && outline->style != kPenNull;
         PaintRectangle(target, points, drawnOutline ? int64_t{PixelWord(outline->colour)} : -1,
                        fillColour >= 0 ? int64_t{PixelWord(fillColour)} : -1);
