@@ -126,6 +126,7 @@ ChartData ParseTable(const std::string& text, char delimiter, const std::string&
             if (cells.size() < 2)
                 throw DataError(origin + ": line " + std::to_string(lineNo) +
                                 ": a header needs an X column and at least one series column");
+            if (!data.groups.empty()) FitGroup(data.groups.back());  // before the next one reserves
             data.groups.emplace_back();
             group = &data.groups.back();
             group->seriesNames.assign(cells.begin() + 1, cells.end());
@@ -145,7 +146,7 @@ ChartData ParseTable(const std::string& text, char delimiter, const std::string&
             group->y[s].push_back(cell.empty() ? kMissingCell : ParseCell(cell, origin, lineNo, s + 2));
         }
     }
-    for (DataGroup& g : data.groups) FitGroup(g);
+    if (!data.groups.empty()) FitGroup(data.groups.back());
     if (data.groups.empty()) throw DataError(origin + ": no data (a header row and data rows are needed)");
     for (const DataGroup& g : data.groups)
         if (g.x.empty()) throw DataError(origin + ": a group has a header but no data rows");
