@@ -173,6 +173,22 @@ struct GestureState {
 struct AxisTicks;  // src/plot/AxisTicks.h
 struct AxisPlan;   // src/plot/AxisPlan.h
 
+// A row of the typed form of RegisterData's array: the row tag in column 0,
+// then the values of columns 1 on; NaN stands for Empty (as the tag, or as a
+// value, where the row then ends). A row shorter than the longest reads as
+// one filled up with Empty cells.
+struct DataRow {
+    double tag = 0;
+    const double* data = nullptr;  // the values, `count` of them, owned by the caller
+    size_t count = 0;
+
+    DataRow() = default;
+    DataRow(double rowTag, const double* values, size_t n) : tag(rowTag), data(values), count(n) {}
+    DataRow(double rowTag, const std::vector<double>& values) : tag(rowTag), data(values.data()), count(values.size()) {}
+    size_t size() const { return count; }
+    const double& operator[](size_t i) const { return data[i]; }
+};
+
 // ---- the control ----------------------------------------------------------
 
 class GraphControl : private platform::ControlHandlers {
@@ -274,6 +290,9 @@ public:
     float XAxisRightMargin() const;
     void XAxisRightMargin(float value);
     void RegisterData(const VariantArray& RegData);
+    // The same registration from rows of doubles, without a Variant per
+    // value: same layout, same rules, same store as the Variant form.
+    void RegisterData(const std::vector<DataRow>& RegData);
     void set_pen_colour(int32_t irpt, int32_t& pcol);
     void RegisterMarker(const VariantArray& RegMarker, int32_t nGroup = -1, int32_t nSeries = -1,
                         int32_t nPoint = -1);

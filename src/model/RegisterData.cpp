@@ -1,7 +1,10 @@
 // The host's data array into the series store: one pass to learn the shape
 // (groups, series, points), one to store every value already transformed to
 // axis coordinates. A cell that cannot be read is skipped, never fatal.
+#include <span>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
@@ -28,9 +31,9 @@ bool IsXTag(const Variant& tag) {
 
 // The host's array as rows: the first row and the first column are those at
 // the array's own lower bounds, whatever those bounds are.
-class DataRows {
+class VariantRows {
 public:
-    explicit DataRows(const VariantArray& a) {
+    explicit VariantRows(const VariantArray& a) {
         if (a.Dims() != 2 || a.Size() == 0) return;
         rows_ = a.UBound(1) - a.LBound(1) + 1;
         width_ = a.UBound(2) - a.LBound(2);
@@ -38,6 +41,7 @@ public:
     }
     int32_t Rows() const { return rows_; }
     int32_t Width() const { return width_; }  // value columns after the tag
+    // Cells 0 (the tag) to Width() of a row.
     const Variant* Row(int32_t r) const { return cells_ + static_cast<int64_t>(r) * (width_ + 1); }
     bool IsXRow(int32_t r) const { return r == 0 || IsXTag(Row(r)[0]); }
     // Values up to the first Empty cell.
@@ -53,6 +57,60 @@ private:
     int32_t rows_ = 0;
     int32_t width_ = 0;
 };
+
+// Rows of doubles, NaN for Empty, read as the array of the longest row's
+// width whose shorter rows end in Empty cells.
+class TypedRows {
+public:
+    // A row's cells by column, Empty (NaN) past its values.
+    class Cells {
+    public:
+        Cells(const DataRow& row) : row_(row) {}
+        double operator[](int32_t j) const {
+            if (j == 0) return row_.tag;
+            return static_cast<size_t>(j) <= row_.size() ? row_[static_cast<size_t>(j) - 1] : kEmpty;
+        }
+
+    private:
+        const DataRow& row_;
+    };
+
+    explicit TypedRows(std::span<const DataRow> rows) : rows_(rows) {
+        size_t width = 0;
+        for (const DataRow& r : rows) width = std::max(width, r.size());
+        // Columns are numbered by 32-bit integers, as in an array.
+        width_ = static_cast<int32_t>(std::min<size_t>(width, INT32_MAX - 1));
+        if (rows.size() > static_cast<size_t>(INT32_MAX)) rows_ = rows.first(static_cast<size_t>(INT32_MAX));
+    }
+    int32_t Rows() const { return static_cast<int32_t>(rows_.size()); }
+    int32_t Width() const { return width_; }
+    Cells Row(int32_t r) const { return Cells(rows_[static_cast<size_t>(r)]); }
+    bool IsXRow(int32_t r) const { return r == 0 || rows_[static_cast<size_t>(r)].tag == 1.0; }
+    int32_t Length(int32_t r) const {
+        const std::span<const double> v(rows_[static_cast<size_t>(r)].data, rows_[static_cast<size_t>(r)].count);
+        const size_t limit = std::min(v.size(), static_cast<size_t>(width_));
+        size_t n = 0;
+        while (n < limit && !std::isnan(v[n])) ++n;
+        return static_cast<int32_t>(n);
+    }
+
+private:
+    static constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
+    std::span<const DataRow> rows_;
+    int32_t width_ = 0;
+};
+
+// The cells of either kind of row: Empty, a number, or (a Variant only)
+// something to convert.
+bool IsEmptyCell(const Variant& cell) { return cell.IsEmpty(); }
+bool IsEmptyCell(double cell) { return std::isnan(cell); }
+bool CellNumber(const Variant& cell, double& v) { return cell.TryNumber(v); }
+bool CellNumber(double cell, double& v) {
+    v = cell;
+    return !std::isnan(cell);
+}
+double TagValue(const Variant& tag) { return tag.IsEmpty() ? 0.0 : CDbl(tag); }
+double TagValue(double tag) { return std::isnan(tag) ? 0.0 : tag; }
 
 // Recreates a table that is too small in either dimension, with exactly the
 // rows and columns asked for; a table large enough keeps size and values.
@@ -72,11 +130,11 @@ void GrowSeriesTable(Array<T>& a, int32_t upper, const T& initial) {
     else a = Array<T>::Dim1(0, upper);
     for (int32_t i = std::max(old + 1, 0); i <= upper; ++i) a.at(i) = initial;
 }
-}  // namespace
 
-void GraphControl::RegisterData(const VariantArray& RegData) {
-    DataRows data(RegData);
-    SeriesStore& st = store;
+// RegisterData over either kind of rows.
+template <class Rows>
+void StoreRows(GraphControl& c, const Rows& data) {
+    SeriesStore& st = c.store;
 
     // Shape. Every X row is counted, also a last one: a group without
     // series is an empty group, not a group borrowing the next one's series.
@@ -122,7 +180,7 @@ void GraphControl::RegisterData(const VariantArray& RegData) {
         GrowSeriesTable<int32_t>(st.SeriesLineWeight, st.SeriesCount, 1);
     });
 
-    sel.PointIsSelected = false;
+    c.sel.PointIsSelected = false;
     st.GroupCount = st.SeriesCount = 0;
 
     // Values. Rows are written through row pointers: the tables were sized
@@ -135,7 +193,7 @@ void GraphControl::RegisterData(const VariantArray& RegData) {
     int32_t groupPoints = 0;
     int32_t seriesInGroup = 0;
     for (int32_t r = 0; r < data.Rows(); ++r) {
-        const Variant* row = data.Row(r);
+        const auto row = data.Row(r);
         if (data.IsXRow(r)) {
             int32_t g = ++st.GroupCount;
             seriesInGroup = 0;
@@ -144,13 +202,13 @@ void GraphControl::RegisterData(const VariantArray& RegData) {
             double* x = &st.XData.at(g, 1);
             int32_t n = std::min(groupPoints, xColumns);
             for (int32_t j = 1; j <= n; ++j)
-                ContinueOnError([&] { x[j - 1] = AxisTransformX(row[j]); });
+                ContinueOnError([&] { x[j - 1] = c.AxisTransformX(row[j]); });
             continue;
         }
 
         int32_t s = ++st.SeriesCount;
         int32_t k = ++seriesInGroup;
-        ContinueOnError([&] { st.YData.at(s, 0) = row[0].IsEmpty() ? 0.0 : CDbl(row[0]); });
+        ContinueOnError([&] { st.YData.at(s, 0) = TagValue(row[0]); });
         if (st.YData.Contains(s, 0)) {
             double* y = &st.YData.at(s, 0);
             // Values up to the first Empty cell (or the last column the
@@ -158,11 +216,11 @@ void GraphControl::RegisterData(const VariantArray& RegData) {
             const int32_t limit = std::min(data.Width(), yColumns);
             int32_t j = 1;
             for (; j <= limit; ++j) {
-                const Variant& cell = row[j];
+                const auto& cell = row[j];
                 double v = 0;
-                if (cell.TryNumber(v)) ContinueOnError([&] { y[j] = AxisTransformY(v); });
-                else if (cell.IsEmpty()) break;
-                else ContinueOnError([&] { y[j] = AxisTransformY(cell); });
+                if (CellNumber(cell, v)) ContinueOnError([&] { y[j] = c.AxisTransformY(v); });
+                else if (IsEmptyCell(cell)) break;
+                else ContinueOnError([&] { y[j] = c.AxisTransformY(cell); });
             }
             const int32_t length = j - 1;
             // A row shorter than its group's X row has no values for the
@@ -176,11 +234,18 @@ void GraphControl::RegisterData(const VariantArray& RegData) {
         }
         ContinueOnError([&] {
             int32_t pen = 0;
-            if (k > 1) set_pen_colour(k - 1, pen);
+            if (k > 1) c.set_pen_colour(k - 1, pen);
             st.SeriesColour.at(s) = pen;
         });
         ContinueOnError([&] { st.SeriesLineWeight.at(s) = 1; });
     }
+}
+}  // namespace
+
+void GraphControl::RegisterData(const VariantArray& RegData) { StoreRows(*this, VariantRows(RegData)); }
+
+void GraphControl::RegisterData(const std::vector<DataRow>& RegData) {
+    StoreRows(*this, TypedRows(std::span<const DataRow>(RegData)));
 }
 
 void GraphControl::Clear() {

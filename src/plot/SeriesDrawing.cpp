@@ -8,6 +8,9 @@
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/FarPositions.h"
 #include "plot/GroupPoints.h"
+#include "render/LineBatch.h"
+#include "render/LineGeometry.h"
+#include "render/MarkerBatch.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -43,6 +46,7 @@ public:
         if (!table_.Contains(row_, j)) return std::nullopt;
         return table_.at(row_, j);
     }
+    const T* First() const { return first_; }
 
 private:
     const Array<T>& table_;
@@ -50,13 +54,91 @@ private:
     const T* first_ = nullptr;
 };
 
+// A row that holds every point of its group: nothing is ever absent, so the
+// drawing loop compiled for it has no such tests.
+template <class T>
+struct WholeRow {
+    const T* first;
+    std::optional<T> operator()(int32_t j) const { return first[j - 1]; }
+};
+
+// What the points of one series are drawn with.
+struct SeriesPen {
+    SeriesStyle style;
+    std::optional<int32_t> colour, weight;
+    bool recording;
+    std::optional<render::LineBatch>& lines;
+    std::optional<render::MarkerBatch>& markers;
+};
+
+// The points of one series in order: lines or bars from the previous valid
+// point, markers for the points inside the frame.
+template <class XRow, class YRow, class MarkerRow, class ColourRow>
+void DrawPoints(GraphControl& c, const SeriesPen& pen, int32_t points, const XRow& xRow, const YRow& yRow,
+                const MarkerRow& markerRow, const ColourRow& markerColourRow) {
+    const Quad rect = c.geo.PlotRect;
+    const double left = rect[1], bottom = rect[4];
+    const double viewX = c.geo.TransformedView[1], viewY = c.geo.TransformedView[3];
+    const double scaleX = c.geo.XAxisScale, scaleY = c.geo.YAxisScale;
+    const auto& colour = pen.colour;
+    std::optional<render::LineBatch>& lines = pen.lines;
+    std::optional<render::MarkerBatch>& markers = pen.markers;
+
+    bool previousValid = false;
+    double px = 0, py = 0, y = 0;
+    for (int32_t j = 1; j <= points; ++j) {
+        const auto xValue = xRow(j);
+        if (!xValue) continue;
+        if (*xValue < kMissingBelow) break;  // the series ends at its first missing X
+        const double x = (*xValue - viewX) * scaleX + left;
+
+        bool valid = false;
+        const auto yValue = yRow(j);
+        if (yValue && *yValue >= kMissingBelow) {
+            y = bottom - (*yValue - viewY) * scaleY;
+            valid = std::isfinite(x) && std::isfinite(y);
+        }
+        if (valid) {
+            if (pen.style != SeriesStyle::Points && previousValid && colour) {
+                if (pen.style == SeriesStyle::Bars) {
+                    c.DeviceRectangle(static_cast<float>(WithinFarLimit(px)),
+                                      static_cast<float>(WithinFarLimit((y + py) / 2)),
+                                      static_cast<float>(WithinFarLimit(x)), static_cast<float>(bottom), *colour,
+                                      *colour);
+                } else if (pen.weight) {
+                    double x1 = px, y1 = py, x2 = x, y2 = y;
+                    if (FitSegmentWithinFarLimit(x1, y1, x2, y2)) {
+                        const auto f1 = static_cast<float>(x1), g1 = static_cast<float>(y1);
+                        const auto f2 = static_cast<float>(x2), g2 = static_cast<float>(y2);
+                        if (lines) lines->Add(f1, g1, f2, g2);
+                        else c.DeviceLine(f1, g1, f2, g2, *colour, *pen.weight);
+                    }
+                }
+            }
+            // Marker 0 draws nothing; only a recording keeps it, as a record.
+            const auto marker = markerRow(j);
+            if (marker && (*marker != 0 || pen.recording) &&
+                render::RegionCode(static_cast<float>(WithinFarLimit(x)), static_cast<float>(WithinFarLimit(y)),
+                                   rect) == 0) {
+                const auto own = markerColourRow(j);
+                std::optional<int32_t> markerColour = own && *own >= 0 ? own : colour;
+                if (markerColour &&
+                    !(markers && markers->Add(static_cast<float>(x), static_cast<float>(y), *marker, *markerColour))) {
+                    if (lines) lines->Flush();  // the marker lies over the lines up to it
+                    if (markers) markers->Flush();
+                    c.PlotMarker(static_cast<float>(x), static_cast<float>(y), *marker, *markerColour);
+                }
+            }
+        }
+        px = RoundHalfEven(x);
+        py = RoundHalfEven(y);
+        previousValid = valid;
+    }
+}
+
 }  // namespace
 
 void GraphControl::DrawSeries() {
-    const Quad rect = geo.PlotRect;
-    const double left = rect[1], bottom = rect[4];
-    const double viewX = geo.TransformedView[1], viewY = geo.TransformedView[3];
-    const double scaleX = geo.XAxisScale, scaleY = geo.YAxisScale;
     const bool recording = stream.StreamRecording;
 
     // The group registered last is drawn first, so earlier groups lie on top.
@@ -73,50 +155,22 @@ void GraphControl::DrawSeries() {
             const RowOfPoints<double> xRow(store.XData, g, points), yRow(store.YData, s, points);
             const RowOfPoints<int32_t> markerRow(store.PointMarkers, s, points);
             const RowOfPoints<int32_t> markerColourRow(store.PointMarkerColours, s, points);
+            // While drawing, the lines of a series go to the device in batches.
+            std::optional<render::LineBatch> lines;
+            if (style == SeriesStyle::Lines && !recording && dev.Device && colour && weight)
+                lines.emplace(dev, *colour, *weight);
+            // So do the polygon markers of a series of points alone.
+            std::optional<render::MarkerBatch> markers;
+            if (style == SeriesStyle::Points && !recording && dev.Device) markers.emplace(dev, cfg.MarkerSize);
+            const SeriesPen pen{style, colour, weight, recording, lines, markers};
 
-            bool previousValid = false;
-            double px = 0, py = 0, y = 0;
-            for (int32_t j = 1; j <= points; ++j) {
-                const auto xValue = xRow(j);
-                if (!xValue) continue;
-                if (*xValue < kMissingBelow) break;  // the series ends at its first missing X
-                const double x = (*xValue - viewX) * scaleX + left;
-
-                bool valid = false;
-                const auto yValue = yRow(j);
-                if (yValue && *yValue >= kMissingBelow) {
-                    y = bottom - (*yValue - viewY) * scaleY;
-                    valid = std::isfinite(x) && std::isfinite(y);
-                }
-                if (valid) {
-                    if (style != SeriesStyle::Points && previousValid && colour) {
-                        if (style == SeriesStyle::Bars) {
-                            DeviceRectangle(static_cast<float>(WithinFarLimit(px)),
-                                            static_cast<float>(WithinFarLimit((y + py) / 2)),
-                                            static_cast<float>(WithinFarLimit(x)), static_cast<float>(bottom),
-                                            *colour, *colour);
-                        } else if (weight) {
-                            double x1 = px, y1 = py, x2 = x, y2 = y;
-                            if (FitSegmentWithinFarLimit(x1, y1, x2, y2))
-                                DeviceLine(static_cast<float>(x1), static_cast<float>(y1),
-                                           static_cast<float>(x2), static_cast<float>(y2), *colour, *weight);
-                        }
-                    }
-                    // Marker 0 draws nothing; only a recording keeps it, as a record.
-                    const auto marker = markerRow(j);
-                    if (marker && (*marker != 0 || recording) &&
-                        OutCode(static_cast<float>(WithinFarLimit(x)), static_cast<float>(WithinFarLimit(y)),
-                                rect) == 0) {
-                        const auto own = markerColourRow(j);
-                        std::optional<int32_t> markerColour = own && *own >= 0 ? own : colour;
-                        if (markerColour)
-                            PlotMarker(static_cast<float>(x), static_cast<float>(y), *marker, *markerColour);
-                    }
-                }
-                px = RoundHalfEven(x);
-                py = RoundHalfEven(y);
-                previousValid = valid;
-            }
+            if (xRow.First() && yRow.First() && markerRow.First() && markerColourRow.First())
+                DrawPoints(*this, pen, points, WholeRow<double>{xRow.First()}, WholeRow<double>{yRow.First()},
+                           WholeRow<int32_t>{markerRow.First()}, WholeRow<int32_t>{markerColourRow.First()});
+            else
+                DrawPoints(*this, pen, points, xRow, yRow, markerRow, markerColourRow);
+            if (lines) lines->Flush();
+            if (markers) markers->Flush();
         }
     }
 }

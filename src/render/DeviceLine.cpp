@@ -8,9 +8,7 @@ namespace DuzezEvivaDiroduv {
 
 void GraphControl::DeviceLine(float x1, float y1, float x2, float y2, int32_t LineColour,
                               int32_t LineWidth) {
-    // Most segments of a chart lie wholly inside: those need no clipping call.
-    const bool inside = (render::RegionCode(x1, y1, dev.ClipRect) | render::RegionCode(x2, y2, dev.ClipRect)) == 0;
-    if (!inside && ClipLine(x1, y1, x2, y2, dev.ClipRect) != 0) return;
+    if (!render::ClipToRect(x1, y1, x2, y2, dev.ClipRect)) return;
 
     if (stream.StreamRecording) {
         AppendRecord({Variant::Integer(10), Variant::Single(x1), Variant::Single(y1),

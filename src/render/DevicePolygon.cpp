@@ -2,7 +2,7 @@
 // the current width, then filled through a region, skipped when their
 // bounding box misses the clipping rectangle (they are never cut).
 #include "DuzezEvivaDiroduv/GraphControl.h"
-#include "render/GdiSelection.h"
+#include "render/LineGeometry.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -10,9 +10,13 @@ void GraphControl::PolygonExtent(int32_t np, const SingleArray& xdpl, const Sing
                                  float& xmin, float& ymin, float& xmax, float& ymax) {
     xmin = xmax = xdpl.at(1);
     ymin = ymax = ydpl.at(1);
+    // Read in place when both arrays hold every vertex; else element by element, raising where one lacks.
+    const bool whole = xdpl.Contains(np) && ydpl.Contains(np);
+    const float* xs = whole ? &xdpl.at(1) : nullptr;
+    const float* ys = whole ? &ydpl.at(1) : nullptr;
     for (int32_t i = 2; i <= np; ++i) {
-        const float x = xdpl.at(i);
-        const float y = ydpl.at(i);
+        const float x = whole ? xs[i - 1] : xdpl.at(i);
+        const float y = whole ? ys[i - 1] : ydpl.at(i);
         if (x < xmin) xmin = x;
         else if (x > xmax) xmax = x;
         if (y < ymin) ymin = y;
@@ -41,26 +45,17 @@ void GraphControl::DevicePolygon(int32_t np, const SingleArray& xdpl, const Sing
         dev.PolyPoints.assign(static_cast<size_t>(np), platform::DevicePoint{});
         dev.PolyPointsAllocated = np;
     }
-    for (int32_t i = 1; i <= np; ++i) dev.PolyPoints[i - 1] = MapPoint(xdpl.at(i), ydpl.at(i));
+    const render::DeviceTransform mapping = render::DeviceTransformOf(dev);
+    for (int32_t i = 1; i <= np; ++i) dev.PolyPoints[i - 1] = render::MapToDevice(mapping, xdpl.at(i), ydpl.at(i));
 
     if (!dev.Device) return;
     platform::DeviceContext& dc = *dev.Device;
     const platform::DevicePoint* points = dev.PolyPoints.data();
 
-    if (BorderColour >= 0) {
-        dev.PenSpec.colour = BorderColour;
-        render::GdiSelection pen(dc, dc.CreatePenIndirect(dev.PenSpec));
-        dc.Polygon(points, np);
-    }
-    if (FillColour >= 0) {
-        const platform::GdiHandle region = dc.CreatePolygonRgn(points, np, platform::kAlternate);
-        if (region) {
-            const platform::GdiHandle brush = dc.CreateSolidBrush(FillColour);
-            dc.FillRgn(region, brush);
-            dc.DeleteObject(brush);
-            dc.DeleteObject(region);
-        }
-    }
+    // Outline with a pen made for it, then the fill through a region: one
+    // call, so that a device may take the whole sequence at once.
+    if (BorderColour >= 0) dev.PenSpec.colour = BorderColour;
+    dc.PolygonWithOwnObjects(BorderColour >= 0 ? &dev.PenSpec : nullptr, FillColour, points, np);
 }
 
 void GraphControl::DeviceRectangle(float xdp1, float ydp1, float xdp2, float ydp2,

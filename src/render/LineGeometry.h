@@ -24,19 +24,47 @@ inline int32_t RegionCode(float x, float y, const Quad& rect) {
     return code;
 }
 
-// Halves to even; a coordinate no device can hold raises the overflow error.
-inline platform::DevicePoint MapToDevice(const DeviceMapping& dev, double x, double y) {
-    const double scale = dev.DeviceScale;
-    double X, Y;
-    if (dev.DeviceLandscape) {
+// Cuts a segment to the clipping rectangle as DeviceLine does: one that lies
+// wholly inside is left as it is without a clipping call. False when no part
+// of it is inside.
+inline bool ClipToRect(float& x1, float& y1, float& x2, float& y2, const Quad& clip) {
+    if ((RegionCode(x1, y1, clip) | RegionCode(x2, y2, clip)) == 0) return true;
+    return GraphControl::ClipLine(x1, y1, x2, y2, clip) == 0;
+}
+
+// The part of the device mapping that turns a point into device coordinates.
+struct DeviceTransform {
+    double scale;
+    double xOffset, yOffset;
+    bool landscape;
+    double landscapeSpan;
+};
+
+inline DeviceTransform DeviceTransformOf(const DeviceMapping& dev) {
+    return {dev.DeviceScale, dev.DeviceXOffset, dev.DeviceYOffset, dev.DeviceLandscape, dev.LandscapeSpan};
+}
+
+// The device coordinates before rounding.
+inline void MapToDeviceUnits(const DeviceTransform& m, double x, double y, double& X, double& Y) {
+    if (m.landscape) {
         // A quarter turn: the drawing's y axis runs along the device's x axis.
-        X = (static_cast<double>(dev.LandscapeSpan) - y) * scale + dev.DeviceXOffset;
-        Y = x * scale + dev.DeviceYOffset;
+        X = (m.landscapeSpan - y) * m.scale + m.xOffset;
+        Y = x * m.scale + m.yOffset;
     } else {
-        X = x * scale + dev.DeviceXOffset;
-        Y = y * scale + dev.DeviceYOffset;
+        X = x * m.scale + m.xOffset;
+        Y = y * m.scale + m.yOffset;
     }
+}
+
+// Halves to even; a coordinate no device can hold raises the overflow error.
+inline platform::DevicePoint MapToDevice(const DeviceTransform& m, double x, double y) {
+    double X, Y;
+    MapToDeviceUnits(m, x, y, X, Y);
     return platform::DevicePoint{ToLong(X), ToLong(Y)};
+}
+
+inline platform::DevicePoint MapToDevice(const DeviceMapping& dev, double x, double y) {
+    return MapToDevice(DeviceTransformOf(dev), x, y);
 }
 
 }  // namespace DuzezEvivaDiroduv::render

@@ -3,6 +3,7 @@
 // recorded into a graphics stream by their index, not their geometry.
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "render/MarkerPolygons.h"
 #include "render/PenWidthOverride.h"
 
 namespace DuzezEvivaDiroduv {
@@ -37,22 +38,22 @@ void GraphControl::PlotMarker(float x, float y, int32_t marker_ind, int32_t Line
     auto line = [&](double ax, double ay, double bx, double by, int32_t width) {
         DeviceLine(S(ax), S(ay), S(bx), S(by), LineColour, width);
     };
-    auto diamond = [&](int32_t fill) {
-        const double twice = ToLong(2 * ms);
-        dev.RectX.at(1) = S(px - ms);
-        dev.RectY.at(1) = S(py);
-        dev.RectX.at(2) = S(px + 0.5 * ms);
-        dev.RectY.at(2) = S(py + 1.5 * ms);
-        dev.RectX.at(3) = S(px + twice);
-        dev.RectY.at(3) = S(py);
-        dev.RectX.at(4) = S(px + 0.5 * ms);
-        dev.RectY.at(4) = S(py - 1.5 * ms);
-        DevicePolygon(4, dev.RectX, dev.RectY, LineColour, fill);
+    // One polygon, built in the vertex scratch that DeviceRectangle also uses.
+    auto polygon = [&] {
+        float xs[4], ys[4];
+        render::MarkerCorners(marker_ind, px, py, ms, xs, ys);
+        for (int32_t k = 0; k < 4; ++k) {
+            dev.RectX.at(k + 1) = xs[k];
+            dev.RectY.at(k + 1) = ys[k];
+        }
+        DevicePolygon(4, dev.RectX, dev.RectY, LineColour, render::MarkerFill(marker_ind, LineColour));
     };
 
     switch (marker_ind) {
     case FilledSquare:
-        DeviceRectangle(S(px - ms), S(py - ms), S(px + ms), S(py + ms), LineColour, LineColour);
+    case FilledDiamond:
+    case HollowDiamond:
+        polygon();
         return;
     case HollowSquare: {
         render::PenWidthOverride width(dev.PenSpec, ToLong(2.0 * dev.DefaultPenWidth),
@@ -78,12 +79,6 @@ void GraphControl::PlotMarker(float x, float y, int32_t marker_ind, int32_t Line
         line(px - ms, py + ms, px + ms + 1, py - ms - 1, kAsteriskWidth);
         line(px, py - ms, px, py + ms + 1, kAsteriskWidth);
         line(px - ms, py, px + ms + 1, py, kAsteriskWidth);
-        return;
-    case FilledDiamond:
-        diamond(LineColour);
-        return;
-    case HollowDiamond:
-        diamond(kNoFill);
         return;
     default:
         break;

@@ -15,14 +15,6 @@ int16_t ToInteger(double x) {
     return static_cast<int16_t>(r);
 }
 
-float ToSingle(double x) {
-    if (std::isfinite(x) && std::fabs(x) > static_cast<double>(FLT_MAX)) {
-        // Values that round to the largest Single still fit.
-        if (std::fabs(x) >= 3.4028235677973366e38) Raise(ErrorNumber::Overflow);
-    }
-    return static_cast<float>(x);
-}
-
 bool ParseNumber(const std::string& text, double& out) {
     size_t b = 0, e = text.size();
     while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;

@@ -4,6 +4,12 @@
 //
 // Pens, brushes, regions and fonts are objects created on the context and
 // named by handles; DeviceContextBase keeps them so that devices only draw.
+//
+// A device must implement the pure virtual operations below. It may override
+// LineWithOwnPen and the batches after it (LinesWithOwnPen,
+// PolygonWithOwnObjects) when it has a quicker way to the same outcome; their
+// defaults make exactly the single calls they stand for, so a recorder or a
+// metafile that leaves them alone sees what it always saw.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +25,27 @@ struct DevicePoint {
     int32_t y = 0;
     bool operator==(const DevicePoint& o) const { return x == o.x && y == o.y; }
     bool operator!=(const DevicePoint& o) const { return !(*this == o); }
+};
+
+// The smallest box that holds the points (at least one), edges included.
+struct DeviceBounds {
+    int32_t left, top, right, bottom;
+};
+inline DeviceBounds BoundsOf(const DevicePoint* points, size_t count) {
+    DeviceBounds b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (size_t i = 1; i < count; ++i) {
+        if (points[i].x < b.left) b.left = points[i].x;
+        if (points[i].x > b.right) b.right = points[i].x;
+        if (points[i].y < b.top) b.top = points[i].y;
+        if (points[i].y > b.bottom) b.bottom = points[i].y;
+    }
+    return b;
+}
+
+// One line of a batch: from its start point to its end point.
+struct DeviceSegment {
+    DevicePoint from;
+    DevicePoint to;
 };
 
 struct LogPen {
@@ -110,6 +137,29 @@ public:
     // long as the outcome is the same: the pixels, the current position, the
     // selection and the object table, down to the handle the next object gets.
     virtual void LineWithOwnPen(const LogPen& pen, DevicePoint from, DevicePoint to);
+
+    // Many lines, each drawn as LineWithOwnPen(pen, from, to) in order, which
+    // is what this does. The segments need not join. A raster device may lay
+    // down the same pixels its own way (one span for all that falls in one
+    // pixel column), with the same outcome as LineWithOwnPen would leave.
+    virtual void LinesWithOwnPen(const LogPen& pen, const DeviceSegment* segments, size_t count);
+
+    // A closed polygon outlined with a pen made for it and filled through a
+    // region, which is what this does: when `outline` is given,
+    // CreatePenIndirect(*outline), select it, Polygon, select the displaced
+    // pen back, delete the pen; then, when `fillColour` is 0 or more,
+    // CreatePolygonRgn(points, ALTERNATE) and, if a region results,
+    // CreateSolidBrush(fillColour), FillRgn, delete the brush and the region.
+    // A device may paint the same pixels another way (a stamp it keeps for a
+    // shape it has seen) with the same outcome, down to the object table.
+    virtual void PolygonWithOwnObjects(const LogPen* outline, int32_t fillColour, const DevicePoint* points,
+                                       int32_t count);
+
+    // Polygons of `corners` vertices each, one after the other in `points`,
+    // each drawn as PolygonWithOwnObjects(outline, fillColour, its vertices)
+    // in order, which is what this does.
+    virtual void PolygonsWithOwnObjects(const LogPen* outline, int32_t fillColour, const DevicePoint* points, size_t count,
+                                        int32_t corners);
 };
 
 // Handles for device contexts, so that a context can travel as a Long.

@@ -27,21 +27,33 @@ inline double RoundHalfEven(double x) {
 }
 
 int16_t ToInteger(double x);  // error 6 outside -32768..32767 or NaN
-// error 6 outside the 32-bit range or NaN; inline for the drawing's hot path.
-inline int32_t ToLong(double x) {
+// Nearest integer, halves to even; INT64_MIN for what a 64-bit integer cannot
+// hold, NaN included.
+inline int64_t RoundToInt64(double x) {
 #if defined(__x86_64__) || defined(_M_X64)
-    // One instruction rounds in the current mode, to nearest with halves to
-    // even; what a 64-bit integer cannot hold, NaN included, comes out as its
-    // least value and so fails the range test like every other overflow.
-    const int64_t r = _mm_cvtsd_si64(_mm_set_sd(x));
-    if (r < INT32_MIN || r > INT32_MAX) Raise(ErrorNumber::Overflow);
+    // One instruction rounds in the current mode, to nearest with halves to even.
+    return _mm_cvtsd_si64(_mm_set_sd(x));
 #else
     const double r = RoundHalfEven(x);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) Raise(ErrorNumber::Overflow);
+    return r >= -9223372036854775808.0 && r < 9223372036854775808.0 ? static_cast<int64_t>(r) : INT64_MIN;
 #endif
+}
+// error 6 outside the 32-bit range or NaN; inline for the drawing's hot path.
+inline int32_t ToLong(double x) {
+    const int64_t r = RoundToInt64(x);
+    if (r < INT32_MIN || r > INT32_MAX) Raise(ErrorNumber::Overflow);
     return static_cast<int32_t>(r);
 }
-float ToSingle(double x);     // error 6 beyond the Single range (NaN and infinities pass)
+// error 6 beyond the Single range (NaN and infinities pass); inline, as
+// every marker's corners go through it.
+inline float ToSingle(double x) {
+    constexpr double kLargestSingle = 3.4028234663852886e38;
+    if (std::fabs(x) > kLargestSingle && std::isfinite(x)) {
+        // Values that round to the largest Single still fit.
+        if (std::fabs(x) >= 3.4028235677973366e38) Raise(ErrorNumber::Overflow);
+    }
+    return static_cast<float>(x);
+}
 
 double CDbl(const Variant& v);
 float CSng(const Variant& v);

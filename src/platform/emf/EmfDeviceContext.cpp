@@ -225,14 +225,8 @@ EmfDeviceContext::Box EmfDeviceContext::DeviceBoxOf(const DevicePoint* points, s
                                                     double halfPen) const {
     Box b;
     if (count == 0) return b;
-    int32_t l = points[0].x, r = l, t = points[0].y, btm = t;
-    for (size_t i = 1; i < count; ++i) {
-        l = std::min(l, points[i].x);
-        r = std::max(r, points[i].x);
-        t = std::min(t, points[i].y);
-        btm = std::max(btm, points[i].y);
-    }
-    return DeviceBox(l - halfPen, t - halfPen, r + halfPen, btm + halfPen);
+    const platform::DeviceBounds d = platform::BoundsOf(points, count);
+    return DeviceBox(d.left - halfPen, d.top - halfPen, d.right + halfPen, d.bottom + halfPen);
 }
 
 double EmfDeviceContext::HalfPenWidth() const { return std::abs(SelectedPen().widthX) / 2.0; }

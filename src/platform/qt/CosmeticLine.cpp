@@ -1,5 +1,6 @@
 #include "CosmeticLine.h"
 
+#include <span>
 #include <algorithm>
 
 namespace DuzezEvivaDiroduv::qt {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <span>
 
+#include "ColumnSpans.h"
 #include "CosmeticLine.h"
 #include "QtLogFont.h"
 
@@ -342,15 +343,80 @@ bool QtPainterDeviceContext::StrokeLine(DevicePoint from, DevicePoint to) {
 bool QtPainterDeviceContext::LineTo(int32_t x, int32_t y) { return DrawLineTo({x, y}); }
 
 void QtPainterDeviceContext::LineWithOwnPen(const platform::LogPen& pen, DevicePoint from, DevicePoint to) {
-    // The same steps as the pen calls one by one; the selection is put back
-    // even when drawing raises.
-    struct OwnPen {
-        QtPainterDeviceContext& dc;
-        platform::GdiHandle displaced;
-        ~OwnPen() { dc.DropOwnPen(displaced); }
-    } own{*this, SelectOwnPen(pen)};
+    // The same steps as the pen calls one by one.
+    OwnPenScope own(*this, pen);
     current_ = from;
     DrawLineTo(to);
+}
+
+void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen, const platform::DeviceSegment* first,
+                                             size_t count) {
+    const std::span<const platform::DeviceSegment> segments(first, count);
+    if (segments.empty()) return;
+    const bool oneToOne = mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic;
+    const bool thinSolid = pen.widthX <= 1 && pen.style != kPenNull && !detail::Dashed(pen.style);
+    const Surface* s = oneToOne && thinSolid && rop2_ == platform::Rop::CopyPen ? DirectSurface() : nullptr;
+    if (!s) {
+        for (const platform::DeviceSegment& seg : segments) LineWithOwnPen(pen, seg.from, seg.to);
+        return;
+    }
+    // One selection for the lot leaves the object table as one per line
+    // would: each line's pen takes the same slot and frees it again.
+    OwnPenScope own(*this, pen);
+    {
+        ColumnSpanWriter writer(reinterpret_cast<uint32_t*>(s->bits),
+                                s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t)), s->width, s->height,
+                                PixelWord(pen.colour));
+        for (const platform::DeviceSegment& seg : segments) writer.Line(seg.from, seg.to);
+    }
+    current_ = segments.back().to;
+}
+
+const QtPainterDeviceContext::Surface* QtPainterDeviceContext::PolygonSurface(const platform::LogPen* outline) {
+    const bool oneToOne = mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic;
+    const bool thinOutline = !outline || (outline->widthX <= 1 && !detail::Dashed(outline->style));
+    return oneToOne && thinOutline && rop2_ == platform::Rop::CopyPen ? DirectSurface() : nullptr;
+}
+
+void QtPainterDeviceContext::PolygonWithOwnObjects(const platform::LogPen* outline, int32_t fillColour,
+                                                   const DevicePoint* points, int32_t count) {
+    const Surface* s = points && count > 0 ? PolygonSurface(outline) : nullptr;
+    if (!s) return DeviceContext::PolygonWithOwnObjects(outline, fillColour, points, count);
+    PaintPolygon(*s, outline, fillColour, points, count);
+}
+
+void QtPainterDeviceContext::PolygonsWithOwnObjects(const platform::LogPen* outline, int32_t fillColour,
+                                                    const DevicePoint* first, size_t count, int32_t corners) {
+    const std::span<const DevicePoint> points(first, count);
+    const Surface* s = corners > 0 ? PolygonSurface(outline) : nullptr;
+    if (!s) return DeviceContext::PolygonsWithOwnObjects(outline, fillColour, first, count, corners);
+    const auto n = static_cast<size_t>(corners);
+    for (size_t at = 0; at + n <= points.size(); at += n) PaintPolygon(*s, outline, fillColour, points.data() + at, corners);
+}
+
+void QtPainterDeviceContext::PaintPolygon(const Surface& s, const platform::LogPen* outline, int32_t fillColour,
+                                          const DevicePoint* points, int32_t count) {
+    const PixelTarget target{reinterpret_cast<uint32_t*>(s.bits), s.stride / static_cast<ptrdiff_t>(sizeof(uint32_t)),
+                             s.width, s.height};
+    // The objects of the single calls leave the table as they found it:
+    // each is deleted in the call that made it.
+    if (IsAxisParallelRectangle(points, count) && NearSurface(points, count)) {
+        const bool drawnOutline = outline && outline->style != kPenNull;
+        PaintRectangle(target, points, drawnOutline ? int64_t{PixelWord(outline->colour)} : -1,
+                       fillColour >= 0 ? int64_t{PixelWord(fillColour)} : -1);
+        return;
+    }
+    if (outline) {
+        OwnPenScope own(*this, *outline);
+        Polygon(points, count);
+    }
+    if (fillColour < 0 || count < 3) return;  // a region of fewer corners paints nothing
+    if (stamps_.Fill(target, points, count, PixelWord(fillColour))) return;
+    const platform::GdiHandle region = CreatePolygonRgn(points, count, platform::kAlternate);
+    const platform::GdiHandle brush = CreateSolidBrush(fillColour);
+    FillRgn(region, brush);
+    DeleteObject(brush);
+    DeleteObject(region);
 }
 
 bool QtPainterDeviceContext::Polygon(const DevicePoint* points, int32_t count) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "DuzezEvivaDiroduv/platform/DeviceContextBase.h"
+#include "PolygonStamps.h"
 
 class QImage;
 class QPaintDevice;
@@ -43,6 +44,16 @@ public:
     int32_t GetDeviceCaps(int32_t index) override;
     bool LineTo(int32_t x, int32_t y) override;
     void LineWithOwnPen(const platform::LogPen& pen, platform::DevicePoint from, platform::DevicePoint to) override;
+    // One-pixel solid lines copied onto an image go into its pixels column
+    // span by column span; anything else line by line.
+    void LinesWithOwnPen(const platform::LogPen& pen, const platform::DeviceSegment* first, size_t count) override;
+    // Polygons copied onto an image with a one-pixel pen are outlined and
+    // filled straight into its pixels (rectangles from their corners, other
+    // shapes from stamps); anything else through the single operations.
+    void PolygonWithOwnObjects(const platform::LogPen* outline, int32_t fillColour, const platform::DevicePoint* points,
+                               int32_t count) override;
+    void PolygonsWithOwnObjects(const platform::LogPen* outline, int32_t fillColour,
+                                const platform::DevicePoint* first, size_t count, int32_t corners) override;
     bool Polygon(const platform::DevicePoint* points, int32_t count) override;
     bool FillRgn(platform::GdiHandle region, platform::GdiHandle brush) override;
     bool TextOutA(int32_t x, int32_t y, const std::string& text) override;
@@ -51,6 +62,21 @@ protected:
     void OnFontSelected() override { font_.reset(); }
 
 private:
+    // A pen made for one call in the object table, selected, and put back
+    // on leaving, also when drawing raises.
+    class OwnPenScope {
+    public:
+        OwnPenScope(QtPainterDeviceContext& dc, const platform::LogPen& pen)
+            : dc_(dc), displaced_(dc.SelectOwnPen(pen)) {}
+        ~OwnPenScope() { dc_.DropOwnPen(displaced_); }
+        OwnPenScope(const OwnPenScope&) = delete;
+        OwnPenScope& operator=(const OwnPenScope&) = delete;
+
+    private:
+        QtPainterDeviceContext& dc_;
+        platform::GdiHandle displaced_;
+    };
+
     // The pixels of a QImage target that lines may be written into directly.
     struct Surface {
         uchar* bits = nullptr;
@@ -63,6 +89,12 @@ private:
     };
 
     QPainter* Painter();
+    // The pixels that polygons with an outline of that pen may be painted
+    // into directly, else nullptr.
+    const Surface* PolygonSurface(const platform::LogPen* outline);
+    // One polygon on such pixels, its objects already in the table.
+    void PaintPolygon(const Surface& s, const platform::LogPen* outline, int32_t fillColour,
+                      const platform::DevicePoint* points, int32_t count);
     // The target's pixels when they can take direct writes, else nullptr.
     const Surface* DirectSurface();
     const Surface* AcquireSurface();
@@ -108,6 +140,7 @@ private:
     std::vector<platform::DevicePoint> pixels_;
     std::vector<QPoint> qpoints_;
     std::vector<platform::DevicePoint> polygon_;
+    PolygonStamps stamps_;
 };
 
 }  // namespace DuzezEvivaDiroduv::qt

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
+#include "NumberRows.h"
 #include "shell/Dispatch.h"
 
 namespace graphctl::automate {
@@ -143,6 +144,15 @@ void Session::MemberRequest(MemberKind kind, const QString& key, const QJsonObje
 
     const MemberInfo* member = ResolveMember(name, kind);
     if (!member) Raise(ErrorNumber::NotSupported);
+
+    // The data array as doubles, when it holds nothing but numbers and nulls.
+    if (member->name == "RegisterData" && given.size() == 1 && !assigns) {
+        if (const std::optional<NumberRows> rows = NumberRows::From(given[0])) {
+            Control().RegisterData(rows->Rows());
+            response.Add("args", JsonList({JsonEcho(given[0])}));
+            return;
+        }
+    }
 
     DispatchArgs args;
     for (const QJsonValue& v : given) {

@@ -72,8 +72,8 @@ float GapValue(const ChartData& data, float preferred) {
     std::vector<double> values;
     for (const DataGroup& g : data.groups)
         for (const auto& series : g.y)
-            for (const auto& v : series)
-                if (v) values.push_back(*v);
+            for (double v : series)
+                if (v > kMissingCell) values.push_back(v);
     std::sort(values.begin(), values.end());
     auto free = [&](double candidate) {
         if (!std::isfinite(candidate) || candidate <= -1e30 || std::fabs(candidate) > 3e38) return false;
@@ -110,7 +110,7 @@ std::string DataAsJson(const ChartData& data) {
         for (size_t s = 0; s < group.y.size(); ++s) {
             out += std::string(s ? ", " : "") + "{\"name\": " + text(group.seriesNames[s]) + ", \"y\": [";
             for (size_t j = 0; j < group.y[s].size(); ++j)
-                out += (j ? ", " : "") + (group.y[s][j] ? number(*group.y[s][j]) : std::string("null"));
+                out += (j ? ", " : "") + (group.y[s][j] > kMissingCell ? number(group.y[s][j]) : std::string("null"));
             out += "]}";
         }
         out += "]}";
@@ -149,7 +149,9 @@ void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) 
         tags[n - 1] = *style.tag;
     }
     if (!data.regData) c.DataNull(GapValue(data, c.DataNull()));
-    c.RegisterData(BuildRegData(data, c.DataNull(), tags));
+    // A table's values go over as doubles, viewed where they were read into.
+    if (data.regData) c.RegisterData(*data.regData);
+    else c.RegisterData(RegDataRows(data, tags));
     if (c.store.SeriesCount == 0)
         throw DataError(std::string(data.regData ? "the JSON data" : "the data") +
                         " holds no series: " + kRegDataLayout);

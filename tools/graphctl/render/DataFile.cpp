@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <string_view>
@@ -104,29 +105,17 @@ ChartData ReadChartFile(const std::string& path, const TableOptions& options) {
     return ParseTable(text, options, path);
 }
 
-VariantArray BuildRegData(const ChartData& data, double missingValue, const std::vector<double>& rowTags) {
-    if (data.regData) return *data.regData;
-    size_t rows = 0, points = 0;
-    for (const DataGroup& g : data.groups) {
-        rows += 1 + g.y.size();
-        points = std::max(points, g.x.size());
-    }
-    VariantArray reg({Bound{0, static_cast<int32_t>(rows - 1)}, Bound{0, static_cast<int32_t>(points)}});
-    int32_t row = 0;
+std::vector<DuzezEvivaDiroduv::DataRow> RegDataRows(const ChartData& data, const std::vector<double>& rowTags) {
+    std::vector<DuzezEvivaDiroduv::DataRow> rows;
     size_t series = 0;
     for (const DataGroup& g : data.groups) {
-        reg.at(row, 0) = Variant(row == 0 ? 0.0 : 1.0);
-        for (size_t j = 0; j < g.x.size(); ++j) reg.at(row, static_cast<int32_t>(j + 1)) = Variant(g.x[j]);
-        ++row;
+        rows.push_back({rows.empty() ? 0.0 : 1.0, g.x});
         for (const auto& ys : g.y) {
-            reg.at(row, 0) = Variant(series < rowTags.size() ? rowTags[series] : 0.0);
-            for (size_t j = 0; j < ys.size(); ++j)
-                reg.at(row, static_cast<int32_t>(j + 1)) = Variant(ys[j] ? *ys[j] : missingValue);
-            ++row;
+            rows.push_back({series < rowTags.size() ? rowTags[series] : 0.0, ys});
             ++series;
         }
     }
-    return reg;
+    return rows;
 }
 
 ChartData ExampleData() {

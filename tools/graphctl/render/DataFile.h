@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DuzezEvivaDiroduv/GraphControl.h"
 #include "DuzezEvivaDiroduv/runtime/Variant.h"
 
 namespace graphctl {
@@ -20,10 +21,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An empty cell's value: below -1e30, which the control stores as missing
+// whatever its DataNull, so a gap needs no value of its own.
+inline constexpr double kMissingCell = -1e32;
+
 struct DataGroup {
-    std::vector<std::string> seriesNames;             // header cells after the X column
-    std::vector<double> x;                            // one per point
-    std::vector<std::vector<std::optional<double>>> y;  // per series, one per point; empty cell = missing
+    std::vector<std::string> seriesNames;  // header cells after the X column
+    std::vector<double> x;                 // one per point
+    std::vector<std::vector<double>> y;    // per series, one per point; an empty cell is kMissingCell
 };
 
 struct GraphicsStreamData {
@@ -45,11 +50,10 @@ ChartData ParseJsonData(const std::string& text, const std::string& origin);
 // Reads a file: JSON when its content starts with '[' or '{', else a table.
 ChartData ReadChartFile(const std::string& path, const TableOptions& options);
 
-// The RegisterData array for a table: per group an X row (tag 1 after the first)
-// followed by one Y row per series with the given row tags (0 when absent).
-// A missing Y value is written as `missingValue` so that the chart shows a gap.
-DuzezEvivaDiroduv::VariantArray BuildRegData(const ChartData& data, double missingValue,
-                                            const std::vector<double>& rowTags);
+// The rows of RegisterData's typed form for a table, viewing its values in
+// place: per group an X row (tag 1 after the first) followed by one Y row per
+// series with the given row tags (0 when absent). Valid while `data` lives.
+std::vector<DuzezEvivaDiroduv::DataRow> RegDataRows(const ChartData& data, const std::vector<double>& rowTags);
 
 // The built-in example: two damped waves sampled over one group.
 ChartData ExampleData();

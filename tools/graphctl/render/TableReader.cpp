@@ -179,6 +179,23 @@ bool LooksNumeric(std::string_view cell, bool decimalComma) {
     return IsGap(cell) || Number(cell, decimalComma).has_value();
 }
 
+// Room for every line left, so that no column is copied as it grows; pages
+// that stay unused take no memory.
+void ReserveGroup(DataGroup& g, size_t points) {
+    g.x.reserve(points);
+    for (auto& ys : g.y) ys.reserve(points);
+}
+
+// Gives back what a group reserved beyond its points when that is much: a
+// file of many groups would otherwise hold a reservation per group.
+void FitGroup(DataGroup& g) {
+    auto fit = [](std::vector<double>& v) {
+        if (v.capacity() - v.size() > v.size() / 8 + 1024) v.shrink_to_fit();
+    };
+    fit(g.x);
+    for (auto& ys : g.y) fit(ys);
+}
+
 std::string Place(const std::string& origin, size_t line, size_t column) {
     return origin + ": line " + std::to_string(line) + ", column " + std::to_string(column);
 }
@@ -260,6 +277,7 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
     DataGroup* group = nullptr;  // none after a blank line: the next record starts a group
     std::vector<std::string_view> cells;
     size_t line = 0;
+    const size_t totalLines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
 
     // Where the chosen columns lie in a group of this header (or width).
     auto choose = [&](const std::vector<std::string_view>& header, bool named, size_t lineNo) {
@@ -312,7 +330,7 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
         for (size_t s = 0; s < columns.y.size(); ++s) {
             const std::string_view c = cell(columns.y[s]);
             if (IsGap(c)) {
-                group->y[s].push_back(std::nullopt);
+                group->y[s].push_back(kMissingCell);
                 continue;
             }
             const auto v = Number(c, dialect.decimalComma);
@@ -339,11 +357,13 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
                             ": a table needs an X column and at least one series column" +
                             (dialect.delimiter == ',' ? " (no separator found: use --delimiter)" : ""));
         columns = choose(cells, header, line);
+        if (!data.groups.empty()) FitGroup(data.groups.back());  // before the next one reserves
         data.groups.emplace_back();
         group = &data.groups.back();
         for (size_t i : columns.y)
             group->seriesNames.push_back(header ? std::string(cells[i]) : "column " + std::to_string(i + 1));
         group->y.resize(columns.y.size());
+        ReserveGroup(*group, totalLines > line ? totalLines - line + 1 : 1);
         if (!header) readRow(cells, line);
     }
     if (data.groups.empty()) throw DataError(origin + ": no data (a header row and data rows are needed)");
