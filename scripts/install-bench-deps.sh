@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the peer benchmark compares against: Debian's QCustomPlot
-# (its Qt 6 build). Only the benchmarks use it; the product, its tests and
-# CI never need it, and bench/ builds the peer program only where it is found.
+# Installs what the peer benchmarks compare against: Debian's QCustomPlot
+# (its Qt 6 build) and gnuplot. Only the benchmarks use them; the product,
+# its tests and CI never need them, and bench/ builds the QCustomPlot peer
+# only where it is found and skips the gnuplot comparison without gnuplot.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 
-packages=(libqcustomplot-dev libqcustomplot2.1-qt6)
+packages=(libqcustomplot-dev libqcustomplot2.1-qt6 gnuplot-nox)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
