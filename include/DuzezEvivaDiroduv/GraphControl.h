@@ -440,6 +440,9 @@ public:
     // ---- plot ----
     void DrawGraph(int32_t LegendOnly);
     void ApplyMargins(Quad& rect);
+    Quad BasePlotRect() const;
+    void HostTickSteps(const Quad& tv, float& xStep, float& yStep) const;
+    float PredictedLeftEdge(const Quad& view);
     // Each returns True when it took the range from data that spread over
     // more than one value (a range that padding may widen).
     bool AutomaticRangeX();

@@ -181,9 +181,16 @@ void GraphControl::Picture_graph_MouseWheel(int16_t delta, int16_t Shift, float 
     const double cy = tv[3] + (geo.PlotRect[4] - y) / geo.YAxisScale;
     const bool zoomX = !(Shift & kShift), zoomY = !(Shift & kCtrl);
     const double fx = zoomX ? f : 1, fy = zoomY ? f : 1;
+    const double yLo = cy - (cy - tv[3]) * fy, yHi = cy + (tv[4] - cy) * fy;
+    // The new Y labels may move the left edge: place the X view for the edge
+    // the drawing will have, so one drawing keeps the point under the cursor.
+    const double width = (static_cast<double>(tv[2]) - tv[1]) * fx;
+    const Quad next{0, tv[1], tv[2], static_cast<float>(yLo), static_cast<float>(yHi)};
+    const double left = PredictedLeftEdge(next), right = geo.PlotRect[2];
+    double xLo = cx - (cx - tv[1]) * fx;
+    if (right > left) xLo = cx - (x - left) * width / (right - left);
     const GestureAnchor anchor{x, y, cx, cy};
-    ApplyGestureView(cx - (cx - tv[1]) * fx, cx + (tv[2] - cx) * fx, cy - (cy - tv[3]) * fy, cy + (tv[4] - cy) * fy,
-                     true, &anchor);
+    ApplyGestureView(xLo, xLo + width, yLo, yHi, true, &anchor);
 }
 
 void GraphControl::GesturePress(int16_t Button, int16_t Shift, float x, float y) {

@@ -3,6 +3,7 @@
 // highlight, overlay graphics). Screen, printer, metafile and graphics stream
 // differ only in the device state their callers set before calling it.
 #include <cmath>
+#include <exception>
 #include <optional>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
@@ -23,6 +24,56 @@ constexpr int32_t kBold = 700;
 constexpr int32_t kNormal = 400;
 
 }  // namespace
+
+// The plot rectangle before the tick labels widen it and the margins apply.
+Quad GraphControl::BasePlotRect() const {
+    auto& picture = site_.Picture(PictureId::Picture_graph);
+    const float screenX = site_.TwipsPerPixelX(), screenY = site_.TwipsPerPixelY();
+    Quad rect{};
+    if (cfg.DisplayAxes) {
+        const double h = site_.TextHeight("X");
+        rect[1] = static_cast<float>(geo.YLabelHeight + 180);
+        rect[2] = static_cast<float>(geo.PlotRightLimit);
+        rect[3] = static_cast<float>(geo.PlotTopLimit);
+        rect[4] = static_cast<float>(picture.Height() - screenY - 1.5 * h - geo.XLabelHeight);
+    } else {
+        rect[1] = screenX;
+        rect[2] = static_cast<float>(geo.PlotRightLimit - static_cast<double>(screenX));
+        rect[3] = screenY;
+        rect[4] = static_cast<float>(picture.Height() - static_cast<double>(screenY));
+    }
+    return rect;
+}
+
+// The host's steps: its intervals on linear axes, a factor of the base per
+// tick on a LogLinear X, the adapted whole step on a LogLinear Y.
+void GraphControl::HostTickSteps(const Quad& tv, float& xStep, float& yStep) const {
+    xStep = axes.XAxisType == linear ? axes.XTickInterval : 1.0f;
+    yStep = axes.YAxisType == linear ? axes.YTickInterval
+                                     : static_cast<float>(LogLinearYStep(ToLong(static_cast<double>(tv[4]) - tv[3])));
+}
+
+// Where the next drawing will put the plot's left edge for this view
+// (transformed units): the width of its Y labels decides, as in a drawing.
+float GraphControl::PredictedLeftEdge(const Quad& view) {
+    const Quad base = BasePlotRect();
+    if (!cfg.DisplayAxes) return base[1];
+    const Quad kept = geo.TransformedView;
+    float left = geo.PlotRect[1];
+    try {
+        geo.TransformedView = view;
+        float xStep = 1, yStep = 1;
+        HostTickSteps(view, xStep, yStep);
+        const AxisTicks y = cfg.AutoTicks ? PlanAxes(base, xStep, yStep, false, false).y
+                                          : ComputeAxisTicks(view[3], view[4], yStep, axes.YAxisType,
+                                                             axes.YAxisCutoff, axes.YBaseLog);
+        left = LeftEdgeForYLabels(base[1], y);
+        if (cfg.SetMargins && axes.XAxisLeftMargin > 0) left = axes.XAxisLeftMargin;
+    } catch (const std::exception&) {
+    }
+    geo.TransformedView = kept;
+    return left;
+}
 
 // The host's margins, each where it is above 0, over the computed edges.
 void GraphControl::ApplyMargins(Quad& rect) {
@@ -117,28 +168,11 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
                 tv[2] = TransformedLimit(axes.XViewMax, axes.XAxisType, axes.XAxisCutoff, axes.XBaseLn);
                 tv[3] = TransformedLimit(axes.YViewMin, axes.YAxisType, axes.YAxisCutoff, axes.YBaseLn);
                 tv[4] = TransformedLimit(axes.YViewMax, axes.YAxisType, axes.YAxisCutoff, axes.YBaseLn);
-                xStep = axes.XAxisType == linear ? axes.XTickInterval : 1.0f;
-                yStep = axes.YAxisType == linear
-                            ? axes.YTickInterval
-                            : static_cast<float>(LogLinearYStep(ToLong(static_cast<double>(tv[4]) - tv[3])));
+                HostTickSteps(tv, xStep, yStep);
             });
 
             auto& rect = geo.PlotRect;
-            step([&] {
-                const float screenX = site_.TwipsPerPixelX(), screenY = site_.TwipsPerPixelY();
-                if (cfg.DisplayAxes) {
-                    const double h = site_.TextHeight("X");
-                    rect[1] = static_cast<float>(geo.YLabelHeight + 180);
-                    rect[2] = static_cast<float>(geo.PlotRightLimit);
-                    rect[3] = static_cast<float>(geo.PlotTopLimit);
-                    rect[4] = static_cast<float>(picture.Height() - screenY - 1.5 * h - geo.XLabelHeight);
-                } else {
-                    rect[1] = screenX;
-                    rect[2] = static_cast<float>(geo.PlotRightLimit - static_cast<double>(screenX));
-                    rect[3] = screenY;
-                    rect[4] = static_cast<float>(picture.Height() - static_cast<double>(screenY));
-                }
-            });
+            step([&] { rect = BasePlotRect(); });
             dev.FontSpec.weight = kNormal;
 
             // The control's own axes settle both axes' ticks (and padded

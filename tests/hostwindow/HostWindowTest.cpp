@@ -68,6 +68,16 @@ public:
         Xdotool({"mousemove", "--sync", std::to_string(p.x), std::to_string(p.y)});
     }
     void Click(int button) { Xdotool({"click", std::to_string(button)}); }
+    // Press at `from`, move in steps to `to`, release, as a hand drags.
+    // (xdotool's --sync would wait for a move when the pointer is there already.)
+    void Drag(ScreenPoint from, ScreenPoint to) {
+        Xdotool({"mousemove", std::to_string(from.x), std::to_string(from.y)});
+        Xdotool({"mousedown", "1"});
+        for (int i = 1; i <= 5; ++i)
+            Xdotool({"mousemove", std::to_string(from.x + (to.x - from.x) * i / 5),
+                     std::to_string(from.y + (to.y - from.y) * i / 5)});
+        Xdotool({"mouseup", "1"});
+    }
     void Key(const std::string& key) { Xdotool({"key", key}); }
 
     // The next report starting with `prefix` that `wanted` accepts.
@@ -156,4 +166,43 @@ TEST(HostWindow, RealClicksSelectZoomAndOpenTheMenu) {
     w.Click(3);
     EXPECT_EQ(w.WaitFor("menu shown").value_or("no menu"), "menu shown: &Copy, &Print, &EMF, &Zoom");
     w.Key("Escape");
+}
+
+// The wheel, a drag and the keys of a real pointer and keyboard in the
+// example host (a ChartWidget, so MouseZoom is on): each change is reported
+// once, and Backspace goes back to the exact view before the last one.
+TEST(HostWindow, WheelDragAndKeysZoomAndGoBack) {
+    HostWindow w;
+    ASSERT_TRUE(w.Ready()) << "Xvfb did not start";
+    std::vector<std::string> lines;
+    ASSERT_TRUE(w.WaitFor("geometry chart", [](const std::string&) { return true; }, &lines));
+    const auto chart = Geometry(lines, "chart");
+    ASSERT_TRUE(chart);
+    std::vector<double> view;
+    for (const std::string& l : lines)
+        if (l.rfind("view ", 0) == 0) view = Numbers(l);
+    ASSERT_EQ(view.size(), 4u);
+
+    w.MoveTo(*chart);
+    w.Click(4);  // the wheel, one notch away from the user: zoom in
+    const auto wheeled = w.WaitFor("ZoomChanged");
+    ASSERT_TRUE(wheeled) << "the wheel zoomed nothing";
+    const std::vector<double> a = Numbers(*wheeled);
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_NEAR(a[1] - a[0], 0.8 * (view[1] - view[0]), 1e-3 * (view[1] - view[0]));
+
+    // A box drawn with the left button, 80 by 60 pixels.
+    w.Drag(*chart, ScreenPoint{chart->x + 80, chart->y + 60});
+    const auto boxed = w.WaitFor("ZoomChanged");
+    ASSERT_TRUE(boxed) << "the box zoomed nothing";
+    const std::vector<double> b = Numbers(*boxed);
+    ASSERT_EQ(b.size(), 4u);
+    EXPECT_LT(b[1] - b[0], a[1] - a[0]);
+
+    w.Key("BackSpace");
+    EXPECT_EQ(w.WaitFor("ZoomChanged").value_or("nothing"), *wheeled) << "back to the view after the wheel";
+    w.Key("Home");
+    const auto reset = w.WaitFor("ZoomChanged");
+    ASSERT_TRUE(reset);
+    EXPECT_EQ(Numbers(*reset), view);
 }

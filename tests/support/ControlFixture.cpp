@@ -69,6 +69,10 @@ void RecordedEvents::PolygonSelected(int32_t& i, float& x, float& y) {
     names.push_back(Join("PolygonSelected", {std::to_string(i), SingleText(x), SingleText(y)}));
 }
 void RecordedEvents::ZoomChanged() { names.push_back("ZoomChanged"); }
+void RecordedEvents::PointHovered(int32_t& g, int32_t& s, int32_t& p, float& x, float& y) {
+    names.push_back("PointHovered " + std::to_string(g) + " " + std::to_string(s) + " " + std::to_string(p) + " " +
+                    SingleText(x) + " " + SingleText(y));
+}
 
 void ControlFixture::SetUp() {
     qt::EnsureApplication();

@@ -45,6 +45,7 @@ struct RecordedEvents : GraphControlEvents {
     void PointSelected(int32_t& Group, int32_t& Series, int32_t& DataPoint) override;
     void PolygonSelected(int32_t& iPoly, float& xpoly, float& ypoly) override;
     void ZoomChanged() override;
+    void PointHovered(int32_t& Group, int32_t& Series, int32_t& DataPoint, float& x, float& y) override;
 };
 
 // Shortest text that reads back as the same Single ("150", "2.5").

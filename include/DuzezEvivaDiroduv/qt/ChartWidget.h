@@ -13,7 +13,9 @@
 // Calls in Qt terms sit beside the control's own interface, not in its
 // place: control() reaches every member. A new widget draws a Line chart
 // with a legend for the named series, ticks chosen by the control
-// (AutoTicks) and ranges padded off the frame (AutoRangePadding).
+// (AutoTicks), ranges padded off the frame (AutoRangePadding), the wheel,
+// drags and keys zooming and panning (MouseZoom) and the point under the
+// mouse reported (HoverReadout).
 #pragma once
 
 #include <QColor>
@@ -86,6 +88,8 @@ signals:
     void pointSelected(int group, int series, int point);
     void polygonSelected(int polygon, float x, float y);
     void zoomChanged();
+    // The mouse came near a point (HoverReadout): its indices and data values.
+    void pointHovered(int group, int series, int point, float x, float y);
     // Twips on the surface, the region code (0 inside the plot) and data coordinates.
     void mouseMoved(float x, float y, int region, float dataX, float dataY);
     void mousePressed(int button, int shift, float x, float y);

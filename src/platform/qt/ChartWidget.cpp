@@ -48,6 +48,9 @@ public:
     void PointSelected(int32_t& g, int32_t& s, int32_t& p) override { emit w_.pointSelected(g, s, p); }
     void PolygonSelected(int32_t& i, float& x, float& y) override { emit w_.polygonSelected(i, x, y); }
     void ZoomChanged() override { emit w_.zoomChanged(); }
+    void PointHovered(int32_t& g, int32_t& s, int32_t& p, float& x, float& y) override {
+        emit w_.pointHovered(g, s, p, x, y);
+    }
 
 private:
     ChartWidget& w_;
@@ -99,6 +102,9 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), d_(std::make_unique
     d_->control.DisplayLegend(true);
     d_->control.AutoTicks(true);
     d_->control.AutoRangePadding(true);
+    // and the mouse and keys of a modern plot window.
+    d_->control.MouseZoom(true);
+    d_->control.HoverReadout(true);
     setFocusPolicy(Qt::StrongFocus);
 }
 

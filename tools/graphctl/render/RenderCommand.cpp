@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolTip>
+#include <QCursor>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -237,8 +239,8 @@ namespace graphctl {
 namespace {
 
 const std::string kViewHint =
-    "Click a point to select it. The bars along the bottom and the right zoom (inner) and pan (outer); "
-    "the small button in the corner resets. Right-click for Copy, Print, EMF and Zoom.";
+    "Wheel: zoom at the mouse (Ctrl: X, Shift: Y). Drag: zoom to a box; middle or Shift+drag: pan. "
+    "Backspace: back. Home: reset. Click: select. Right-click: menu.";
 
 bool HaveDisplay() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -251,16 +253,17 @@ bool HaveDisplay() {
 }
 
 // A selected point as a user reads it: its series' name and its values.
-std::string DescribePoint(const GraphControl& c, int32_t group, int32_t series, int32_t point) {
+std::string DescribePoint(const GraphControl& c, int32_t group, int32_t series, int32_t point,
+                          const std::string& verb = "Selected ") {
     const auto& store = c.store;
-    if (group < 1 || group > store.GroupCount || !store.GroupTable.Contains(group, 1)) return "Selected a point";
+    if (group < 1 || group > store.GroupCount || !store.GroupTable.Contains(group, 1)) return verb + "a point";
     const int32_t global = store.GroupTable.at(group, 1) + series - 1;
     std::string name = store.SeriesLegend.Contains(global) ? store.SeriesLegend.at(global) : "";
     if (name.empty()) name = "series " + std::to_string(global);
     auto data = [&](double t, int32_t type, float base, float cutoff) {
         return type == AxisTypes::LogLinear ? GraphControl::InverseTransform(t, base, cutoff) : t;
     };
-    std::string text = "Selected " + name + ", point " + std::to_string(point);
+    std::string text = verb + name + ", point " + std::to_string(point);
     if (store.XData.Contains(group, point) && store.YData.Contains(global, point)) {
         const double x = data(store.XData.at(group, point), c.axes.XAxisType, c.axes.XBaseLog, c.axes.XAxisCutoff);
         const double y = data(store.YData.at(global, point), c.axes.YAxisType, c.axes.YBaseLog, c.axes.YAxisCutoff);
@@ -278,6 +281,11 @@ public:
     }
     void PolygonSelected(int32_t& i, float& x, float& y) override {
         bar_->showMessage(QString("Polygon %1 at x %2, y %3").arg(i).arg(x).arg(y));
+    }
+    void PointHovered(int32_t& g, int32_t& s, int32_t& p, float&, float&) override {
+        const QString text = QString::fromStdString(DescribePoint(*control_, g, s, p, ""));
+        bar_->showMessage(text);
+        QToolTip::showText(QCursor::pos(), text);
     }
     // Region 0 is the plot itself: there the position reads in data units.
     void MouseMove(int16_t&, int16_t&, float&, float&, int32_t& inview, float& xp, float& yp) override {
@@ -338,6 +346,8 @@ int RunView(int argc, char** argv, int first) {
         control.SetEventSink(&status);
         SetUpChart(control, data, o);
         control.DoZoom(true);
+        control.MouseZoom(true);
+        control.HoverReadout(true);
         control.Refresh();
         // A viewer redraws the chart at the window's new size, as the user expects.
         ResizeRedraw redraw(control);

@@ -239,11 +239,15 @@ std::string RenderHelp(const std::string& sub) {
                             : "") +
            "  -h, --help                   this text\n" +
            (sub == "view" ? std::string("\n"
-                            "in the window: click a point to select it (the status line names its series\n"
-                            "and values; over the plot it shows the mouse's position in data units); the\n"
-                            "scroll bars along the bottom and the right zoom (inner bar) and pan (outer\n"
-                            "bar), the small button in the corner resets the view; right-click for the\n"
-                            "menu: Copy, Print, EMF and Zoom (shows or hides the bars).\n")
+                            "in the window: the wheel zooms about the mouse (Ctrl+wheel X only,\n"
+                            "Shift+wheel Y only); drag with the left button to zoom to a box, with the\n"
+                            "middle button (or Shift and the left) to pan; the arrows pan, + and - zoom,\n"
+                            "Backspace (or Alt+Left) goes back to the previous view, Alt+Right forward,\n"
+                            "Home resets, Escape drops a box; click a point to select it (the status\n"
+                            "line names its series and values; the point under the mouse is marked\n"
+                            "and named too); the scroll bars along the bottom and the right still zoom\n"
+                            "(inner bar) and pan (outer bar), the small button in the corner resets;\n"
+                            "right-click for the menu: Copy, Print, EMF and Zoom.\n")
                           : std::string()) +
            "\n"
            "example:\n"
