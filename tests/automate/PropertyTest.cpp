@@ -39,7 +39,7 @@ TEST(AutomateProperties, ANewInstanceReadsTheDesignedValues) {
         // The control's own members: off, no step drawn yet.
         {"AutoTicks", "false"},       {"XTickFixed", "false"},      {"YTickFixed", "false"},
         {"XTickStep", "0"},           {"YTickStep", "0"},           {"AutoRangePadding", "false"},
-        {"GridLines", "false"},
+        {"GridLines", "false"},       {"MouseZoom", "false"},       {"HoverReadout", "false"},
     };
     std::vector<std::string> requests, expected;
     for (const Read& r : reads) {
@@ -124,6 +124,8 @@ const Write kWrites[] = {
     {"YTickFixed", "true", "true", true},
     {"AutoRangePadding", "true", "true", true},
     {"GridLines", "true", "true", true},
+    {"MouseZoom", "true", "true", true},
+    {"HoverReadout", "true", "true", true},
 };
 
 TEST(AutomateProperties, WritesStoreReportTheChangeAndReadBack) {
