@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
 
-packages=(libqcustomplot-dev libqcustomplot2.1-qt6 gnuplot-nox)
+packages=(libqcustomplot-dev libqcustomplot2.1-qt6 gnuplot-nox python3-matplotlib)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   emf2svg poppler-utils imagemagick
   xvfb xclip xdotool x11-utils
+  python3-dev pybind11-dev python3-numpy python3-pytest
 )
 
 missing=()

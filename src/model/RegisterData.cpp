@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
+#include "scaling/MissingValue.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "model/ContinueOnError.h"
 
@@ -85,6 +86,11 @@ public:
     int32_t Rows() const { return static_cast<int32_t>(rows_.size()); }
     int32_t Width() const { return width_; }
     Cells Row(int32_t r) const { return Cells(rows_[static_cast<size_t>(r)]); }
+    // A row's values where they lie (column 1 first), and how many there are.
+    const double* Values(int32_t r, size_t& count) const {
+        count = rows_[static_cast<size_t>(r)].count;
+        return rows_[static_cast<size_t>(r)].data;
+    }
     bool IsXRow(int32_t r) const { return r == 0 || rows_[static_cast<size_t>(r)].tag == 1.0; }
     int32_t Length(int32_t r) const {
         const std::span<const double> v(rows_[static_cast<size_t>(r)].data, rows_[static_cast<size_t>(r)].count);
@@ -99,6 +105,13 @@ private:
     std::span<const DataRow> rows_;
     int32_t width_ = 0;
 };
+
+// Variant rows hold no doubles to read in place.
+const double* RawValues(const VariantRows&, int32_t, size_t& count) {
+    count = 0;
+    return nullptr;
+}
+const double* RawValues(const TypedRows& rows, int32_t r, size_t& count) { return rows.Values(r, count); }
 
 // The cells of either kind of row: Empty, a number, or (a Variant only)
 // something to convert.
@@ -201,6 +214,12 @@ void StoreRows(GraphControl& c, const Rows& data) {
             if (!st.XData.Contains(g, 1)) continue;
             double* x = &st.XData.at(g, 1);
             int32_t n = std::min(groupPoints, xColumns);
+            size_t count = 0;
+            const double* raw = RawValues(data, r, count);
+            if (raw && c.axes.XAxisType == AxisTypes::linear && count >= static_cast<size_t>(n)) {
+                std::copy_n(raw, n, x);  // a linear axis stores its values as they are
+                continue;
+            }
             for (int32_t j = 1; j <= n; ++j)
                 ContinueOnError([&] { x[j - 1] = c.AxisTransformX(row[j]); });
             continue;
@@ -215,12 +234,26 @@ void StoreRows(GraphControl& c, const Rows& data) {
             // table has), transformed as they are stored.
             const int32_t limit = std::min(data.Width(), yColumns);
             int32_t j = 1;
-            for (; j <= limit; ++j) {
-                const auto& cell = row[j];
-                double v = 0;
-                if (CellNumber(cell, v)) ContinueOnError([&] { y[j] = c.AxisTransformY(v); });
-                else if (IsEmptyCell(cell)) break;
-                else ContinueOnError([&] { y[j] = c.AxisTransformY(cell); });
+            size_t count = 0;
+            const double* raw = RawValues(data, r, count);
+            if (raw && c.axes.YAxisType == AxisTypes::linear) {
+                // Doubles on a linear axis: the transform is the missing-value
+                // rule alone, in one plain loop over the values where they lie.
+                const int32_t n = static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(limit), count));
+                const float null = c.cfg.DataNull;
+                for (; j <= n; ++j) {
+                    const double v = raw[j - 1];
+                    if (std::isnan(v)) break;  // Empty ends the row
+                    y[j] = IsMissingValue(v, null) ? kMissing : v;
+                }
+            } else {
+                for (; j <= limit; ++j) {
+                    const auto& cell = row[j];
+                    double v = 0;
+                    if (CellNumber(cell, v)) ContinueOnError([&] { y[j] = c.AxisTransformY(v); });
+                    else if (IsEmptyCell(cell)) break;
+                    else ContinueOnError([&] { y[j] = c.AxisTransformY(cell); });
+                }
             }
             const int32_t length = j - 1;
             // A row shorter than its group's X row has no values for the

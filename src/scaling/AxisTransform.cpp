@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
+#include "scaling/MissingValue.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv {
@@ -41,8 +42,7 @@ double GraphControl::AxisTransformX(double v) const {
 }
 
 double GraphControl::AxisTransformY(double v) const {
-    if (v < kMissingBelow || std::fabs(v - static_cast<double>(cfg.DataNull)) < kNullTolerance)
-        return kMissing;
+    if (IsMissingValue(v, cfg.DataNull)) return kMissing;
     if (axes.YAxisType == AxisTypes::linear) return v;
     return BandedLog(v, axes.YAxisCutoff, axes.YBaseLn);
 }
