@@ -70,8 +70,9 @@ void GraphControl::DrawGraphicsStream(int32_t devhDC, int32_t numgraphics,
         stream.StreamRecords =
             IsStream(GraphicsStream) ? GraphicsStream.Array() : VariantArray::Dim1(0, 0);
     });
-    // The recorder trusts the capacity to be the array's upper index.
-    stream.StreamCapacity = stream.StreamRecords.Allocated() ? stream.StreamRecords.UBound() : 0;
+    // The host's count, as the stream state says; the recorder checks it
+    // against the array before it trusts it.
+    stream.StreamCapacity = numgraphics;
     stream.StreamCount = numgraphics;
     ovl.ChartDrawn = false;
 

@@ -126,6 +126,22 @@ TEST_F(StreamReplayTest, TheControlsMappingIsPutBackAndItsChartStillDraws) {
     EXPECT_EQ(again, n);
 }
 
+TEST_F(StreamReplayTest, CapacityIsTheHostsCountAndTheNextRecordingStartsAfresh) {
+    int32_t n = 0;
+    const Variant own = control->GraphicsStream(n);
+    const Variant s = Stream({Line(150, 300, 1500, 300), Line(150, 600, 1500, 600)});
+    for (int32_t numgraphics : {7, Elements(s), INT_MAX}) {
+        SCOPED_TRACE(numgraphics);
+        Replay(s, numgraphics);
+        EXPECT_EQ(control->stream.StreamCapacity, numgraphics);
+        EXPECT_EQ(control->stream.StreamCount, 0);
+        int32_t again = 0;
+        EXPECT_EQ(control->GraphicsStream(again), own);
+        EXPECT_EQ(again, n);
+        EXPECT_EQ(control->stream.StreamCapacity, n);
+    }
+}
+
 TEST_F(StreamReplayTest, ClippingIsTheStreamsOwnFromItsFirstClipRecord) {
     const Variant s = Stream({Line(-50000, 300, 150, 300),
                               {I2(1), R4(0), R4(1500), R4(0), R4(1500)},
