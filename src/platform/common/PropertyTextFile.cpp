@@ -230,8 +230,7 @@ void PropertyTextFile::Save(const std::string& path) const {
 }
 
 Variant PropertyTextFile::ReadProperty(const std::string& name, const Variant& defaultValue) {
-    for (const auto& [n, v] : entries_)
-        if (EqualIgnoringCase(n, name)) return v;
+    if (const auto it = places_.find(CaseFoldedKey(name)); it != places_.end()) return entries_[it->second].second;
     // The name may have been in the part of the file that could not be read.
     if (fault_) throw *fault_;
     return defaultValue;
@@ -241,11 +240,11 @@ void PropertyTextFile::WriteProperty(const std::string& name, const Variant& val
                                      const std::optional<Variant>& /*defaultValue*/) {
     // Every entry is kept, defaults included, so a saved file shows all settings.
     ValueText(value);  // refuses values a file cannot hold before anything changes
-    for (auto& [n, v] : entries_)
-        if (EqualIgnoringCase(n, name)) {
-            v = value;
-            return;
-        }
+    const auto [it, added] = places_.try_emplace(CaseFoldedKey(name), entries_.size());
+    if (!added) {
+        entries_[it->second].second = value;
+        return;
+    }
     entries_.emplace_back(name, value);
 }
 

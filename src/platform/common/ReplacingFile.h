@@ -25,6 +25,9 @@ public:
     // Overwrites bytes already appended (the header, once its counts are known).
     bool WriteAt(uint64_t offset, const std::vector<uint8_t>& bytes);
     uint64_t Size() const { return size_; }
+    // The temporary file, for a writer that fills it by name (the PDF
+    // printer); its writes are then that writer's to check.
+    const std::string& TempPath() const { return tempPath_; }
     // Flushes, syncs and renames over the target; false (and no file) on failure.
     bool Commit(std::string& error);
     void Abandon();

@@ -11,6 +11,7 @@
 #include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "Session.h"
+#include "common/OutputFile.h"
 #include "shell/InspectFields.h"
 
 namespace graphctl::automate {
@@ -102,8 +103,10 @@ const std::pair<const char*, const char*> kKeyEvents[] = {
     {"KeyDown", "KeyDown"}, {"KeyPress", "KeyPress"}, {"KeyUp", "KeyUp"}};
 
 void WritePng(const QImage& image, const std::string& file) {
-    if (file.empty() || !image.save(QString::fromStdString(file), "PNG"))
-        Raise(75, kErrorSource, "Cannot write the image file \"" + file + "\"");
+    std::string why = "the image could not be encoded";
+    const QByteArray png = PngBytes(image);
+    if (file.empty() || png.isEmpty() || !WriteWholeFile(file, png, why))
+        Raise(75, kErrorSource, "Cannot write the image file \"" + file + "\": " + why);
 }
 
 JsonObject Placement(const platform::ConstituentControl& c) {
