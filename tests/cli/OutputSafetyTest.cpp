@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -135,30 +136,37 @@ TEST_F(OutputSafety, AFileSizeLimitFailsEveryOutputAndKeepsTheOldFiles) {
 }
 
 TEST_F(OutputSafety, TargetsThatAreNoRegularFileAreRefusedAndLeftAlone) {
-    const fs::path fifo = dir_ / "pipe.png";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const fs::path link = dir_ / "null.png";
-    fs::create_symlink("/dev/null", link);
-    const fs::path linkedFolder = dir_ / "folder.json";
-    fs::create_symlink(dir_ / "disk", linkedFolder);
+    // Nodes of the test's own, so that a fault can never replace a device
+    // the machine uses: a FIFO, and as root a null device; links to them and
+    // to a folder.
+    const bool root = ::geteuid() == 0;
     for (const std::string kind : {"png", "json", "pdf", "emf"}) {
-        for (const fs::path& target : {fifo, link, linkedFolder}) {
-            const std::string out = target.string() + "." + kind;
-            fs::remove(out);
-            if (target == fifo) ASSERT_EQ(::mkfifo(out.c_str(), 0600), 0);
-            else fs::create_symlink(fs::read_symlink(target), out);
+        SCOPED_TRACE(kind);
+        const fs::path fifo = dir_ / ("pipe." + kind), device = dir_ / ("null." + kind);
+        const fs::path toFifo = dir_ / ("to-pipe." + kind), toFolder = dir_ / ("to-folder." + kind);
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+        fs::create_symlink(fifo, toFifo);
+        fs::create_symlink(dir_ / "disk", toFolder);
+        std::vector<std::pair<fs::path, fs::file_type>> cases = {
+            {fifo, fs::file_type::fifo}, {toFifo, fs::file_type::symlink}, {toFolder, fs::file_type::symlink}};
+        if (root && ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+            const fs::path toDevice = dir_ / ("to-null." + kind);
+            fs::create_symlink(device, toDevice);
+            cases.push_back({device, fs::file_type::character});
+            cases.push_back({toDevice, fs::file_type::symlink});
+        }
+        for (const auto& [out, stays] : cases) {
             std::string said;
-            EXPECT_EQ(RunCommand({DED_GRAPHCTL, "render", (dir_ / "d.csv").string(), "-o", out}, &said,
+            EXPECT_EQ(RunCommand({DED_GRAPHCTL, "render", (dir_ / "d.csv").string(), "-o", out.string()}, &said,
                                  {{"QT_QPA_PLATFORM", "offscreen"}}, true),
                       2)
                 << out << ": " << said;
-            const std::string why = target == linkedFolder ? "it is a folder" : "not a regular file";
+            const std::string why = out == toFolder ? "it is a folder" : "not a regular file";
             EXPECT_NE(said.find(why), std::string::npos) << said;
-            const fs::file_status st = fs::symlink_status(out);
-            EXPECT_EQ(st.type(), target == fifo ? fs::file_type::fifo : fs::file_type::symlink) << out;
+            EXPECT_EQ(fs::symlink_status(out).type(), stays) << out;
         }
+        EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
     }
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 }  // namespace
