@@ -9,6 +9,7 @@
 // a record cut off by the end of the stream, or at the end of what the stream
 // holds, whatever numgraphics claims.
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
@@ -23,6 +24,10 @@ using overlay::DrawRecord;
 namespace Kind = overlay::Kind;
 
 namespace {
+
+// The largest enlargement a replay accepts: a device of 64 times the
+// screen's resolution (6144 dots per inch for a 96-dpi screen).
+constexpr float kMaxReplayScale = 64;
 
 // The part of the device mapping a replay borrows.
 struct SavedMapping {
@@ -65,6 +70,9 @@ void GraphControl::DrawGraphicsStream(int32_t devhDC, int32_t numgraphics,
                                       float devXsize, float devYsize, float devScale,
                                       float devXoff, float devYoff) {
     if (devhDC == 0 || numgraphics < 1) return;
+    // A scale beyond any real device (or no number) is refused like a
+    // missing device: it would ask for pictures and fonts of gigabytes.
+    if (!std::isfinite(devScale) || std::fabs(devScale) > kMaxReplayScale) return;
 
     ContinueOnError([&] {
         stream.StreamRecords =

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "interaction/ChartData.h"
 #include "overlay/StreamRecords.h"
@@ -140,6 +141,27 @@ TEST_F(StreamReplayTest, CapacityIsTheHostsCountAndTheNextRecordingStartsAfresh)
         EXPECT_EQ(again, n);
         EXPECT_EQ(control->stream.StreamCapacity, n);
     }
+}
+
+TEST_F(StreamReplayTest, ScalesBeyondAnyDeviceAreRefusedAndFontsStayWithinAPage) {
+    const Variant s = Stream({Line(150, 300, 1500, 300), {I2(14), R4(0), R4(150), R4(300), Variant("big")}});
+    for (float scale : {65.0f, -1e6f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(scale);
+        device.ClearLog();
+        Replay(s, Elements(s), false, scale);
+        EXPECT_TRUE(device.Log().empty());
+    }
+    // At the largest scale a text of a huge font is drawn at a page's height.
+    platform::FontObject huge = *control->TitleFont();
+    huge.Size = 2000;
+    control->TitleFont(platform::MakeFont(huge));
+    device.ClearLog();
+    Replay(s, Elements(s), false, 64);
+    EXPECT_EQ(LineEnds(), (std::vector<DevicePoint>{{640, 1280}, {6400, 1280}}));
+    const auto fonts = Ops("CreateFontIndirectA");
+    ASSERT_EQ(fonts.size(), 1u);
+    EXPECT_EQ(fonts[0]->Int("height"), -16384);
+    EXPECT_EQ(Ops("TextOutA").size(), 1u);
 }
 
 TEST_F(StreamReplayTest, ClippingIsTheStreamsOwnFromItsFirstClipRecord) {

@@ -148,6 +148,9 @@ void Session::VerbNew(const QJsonObject& r, JsonObject&) {
     const float width = f.Single("width", 4755), height = f.Single("height", 3315);
     if (!(width >= 0) || !(height >= 0) || width > 1.0e7f || height > 1.0e7f)
         throw RequestError("\"new\" needs a width and height from 0 to 10000000 twips");
+    // Checked before the old instance goes, so that a refused size keeps it.
+    if (const auto problem = site_.SurfaceSizeProblem(width, height))
+        throw RequestError("\"new\": " + *problem);
     std::optional<std::string> load;
     if (f.Has("load")) load = f.Text("load");
     CreateInstance(width, height, load);

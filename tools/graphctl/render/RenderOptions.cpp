@@ -139,6 +139,8 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else o.dataPath = arg;
     }
     if (needOutput && o.output.empty()) throw UsageError("no output file given (-o OUT)");
+    if (static_cast<int64_t>(o.width) * o.height > kMaxChartPixels)
+        throw UsageError("the chart may have at most " + std::to_string(kMaxChartPixels) + " pixels (--width x --height)");
     return o;
 }
 
@@ -156,7 +158,8 @@ std::string RenderHelp(const std::string& sub) {
            "Without DATA the bundled example is drawn.\n"
            "\n"
            "options:\n" + out +
-           "  --width PX, --height PX   size of the chart in pixels (default 800 x 600)\n"
+           "  --width PX, --height PX   size of the chart in pixels (default 800 x 600; 50 to 20000\n"
+           "                            each, at most 67108864 pixels in all)\n"
            "  --type point|line|bar     chart type (default point)\n"
            "  --x-type, --y-type linear|loglinear   axis type\n"
            "  --x-cutoff V, --y-cutoff V   half-width of the linear band of a LogLinear axis\n"
