@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, tests and runs with.
+# Installs the Debian packages the project builds, tests and runs with
+# (clang and its sanitizer and libFuzzer runtimes for the sanitizer build).
 # Idempotent: packages already installed are skipped, and apt is only asked
 # when something is missing.
 set -euo pipefail
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   emf2svg poppler-utils imagemagick
   xvfb xclip xdotool x11-utils
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing=()
