@@ -240,8 +240,9 @@ namespace {
 // Reads what fd holds up to its end, at most kMaxFileBytes. A named pipe
 // without a writer would keep the reader waiting for ever: it gets
 // kPipeWriterWaitMs for its first data, then the reading blocks as usual.
-std::string ReadToEnd(int fd, const std::string& path, bool waitForWriter) {
+std::string ReadToEnd(int fd, const std::string& path, bool waitForWriter, size_t expected) {
     std::string text;
+    text.reserve(expected + 1);  // a file's size, so that its text is held once
     char chunk[1 << 16];
     if (waitForWriter) {
         pollfd p{fd, POLLIN, 0};
@@ -298,7 +299,9 @@ ChartData ReadChartFile(const std::string& path) {
     const FdCloser closer{fd};
     if (::fstat(fd, &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)))
         throw DataError(path + ": is not a regular file or a pipe");
-    const std::string text = ReadToEnd(fd, path, S_ISFIFO(st.st_mode) && !IsAnonymousPipe(fd));
+    const bool fifo = S_ISFIFO(st.st_mode);
+    const std::string text =
+        ReadToEnd(fd, path, fifo && !IsAnonymousPipe(fd), fifo ? 0 : static_cast<size_t>(st.st_size));
     auto endsWith = [&](const char* ext) {
         std::string e(ext);
         if (path.size() < e.size()) return false;
