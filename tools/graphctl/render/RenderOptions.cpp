@@ -155,7 +155,11 @@ std::string RenderHelp(const std::string& sub) {
            "column one series named by its header; an empty cell is a missing value;\n"
            "a blank line starts a new group with its own header), or a .json file\n"
            "holding the RegisterData array (a list of rows, null for Empty).\n"
-           "Without DATA the bundled example is drawn.\n"
+           "Without DATA the bundled example is drawn. DATA is a regular file or a\n"
+           "pipe (a named pipe must get data within 5 seconds), at most 1 GiB; a line\n"
+           "holds at most 16 MiB and 100000 cells, a cell at most 4096 bytes.\n"
+           "OUT is written to a temporary file beside it and moved into place when\n"
+           "complete: on any failure the previous OUT stays as it was.\n"
            "\n"
            "options:\n" + out +
            "  --width PX, --height PX   size of the chart in pixels (default 800 x 600; 50 to 20000\n"
