@@ -164,6 +164,18 @@ TEST_F(StreamReplayTest, ScalesBeyondAnyDeviceAreRefusedAndFontsStayWithinAPage)
     EXPECT_EQ(Ops("TextOutA").size(), 1u);
 }
 
+// A vertex array handed back as Variants whose upper bound is the largest
+// Long: reading it must end (its vertices are not 1..np, so nothing is drawn).
+TEST_F(StreamReplayTest, VertexArraysEndingAtTheLargestLongAreReadToTheirEnd) {
+    VariantArray xs = VariantArray::Dim1(INT32_MAX - 2, INT32_MAX);
+    for (int64_t i = INT32_MAX - 2; i <= INT32_MAX; ++i) xs.at(static_cast<int32_t>(i)) = Variant(150.0);
+    const Variant s = Stream({{I2(12), I4(3), Variant(xs), Variant(xs), I4(0), I4(-1), I4(1)},
+                              Line(150, 300, 1500, 300)});
+    Replay(s, Elements(s));
+    EXPECT_TRUE(Ops("Polygon").empty());
+    EXPECT_EQ(LineEnds(), (std::vector<DevicePoint>{{10, 20}, {100, 20}}));
+}
+
 TEST_F(StreamReplayTest, ClippingIsTheStreamsOwnFromItsFirstClipRecord) {
     const Variant s = Stream({Line(-50000, 300, 150, 300),
                               {I2(1), R4(0), R4(1500), R4(0), R4(1500)},
