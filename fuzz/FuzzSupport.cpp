@@ -20,6 +20,12 @@ void StartOnce() {
             std::filesystem::temp_directory_path() / ("ded-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir);
         std::filesystem::current_path(dir);
+        static const std::filesystem::path folder = dir;
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
+            std::filesystem::remove_all(folder, ec);
+        });
         qt::EnsureApplication();
         return true;
     }();
