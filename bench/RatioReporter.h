@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ public:
             const double seconds = r.real_accumulated_time / static_cast<double>(r.iterations);
             if (r.benchmark_name().rfind(baseline_, 0) == 0) baselineSeconds_ = seconds;
             if (r.benchmark_name().rfind(measured_, 0) == 0) measuredSeconds_ = seconds;
+            if (!r.error_occurred) seconds_[r.benchmark_name()] = seconds;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -36,7 +38,16 @@ public:
                         measuredSeconds_ / baselineSeconds_, target);
     }
 
+    // The same for any two benchmarks of the run, by their full names.
+    void PrintRatio(const std::string& measured, const std::string& baseline, double target) const {
+        const auto m = seconds_.find(measured), b = seconds_.find(baseline);
+        if (m != seconds_.end() && b != seconds_.end() && b->second > 0)
+            std::printf("%s / %s: %.2f (target at most %g)\n", measured.c_str(), baseline.c_str(),
+                        m->second / b->second, target);
+    }
+
 private:
+    std::map<std::string, double> seconds_;
     std::string measured_, baseline_;
     double measuredSeconds_ = 0, baselineSeconds_ = 0;
 };

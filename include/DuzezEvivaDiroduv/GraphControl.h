@@ -9,7 +9,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "DuzezEvivaDiroduv/Enums.h"
@@ -38,6 +41,11 @@ struct ChartSettings {
     int32_t MarkerSize = 35;
     float DataNull = -999.0f;
     bool DoZoom = false;
+    // Beyond the interface: the control's own axis modes, off in a new instance.
+    bool AutoTicks = false;
+    bool XTickFixed = false, YTickFixed = false;
+    bool AutoRangePadding = false;
+    bool GridLines = false;
 };
 
 struct AxisSettings {
@@ -84,6 +92,7 @@ struct PlotGeometry {
     float XAxisScale = 0, YAxisScale = 0;
     float PickToleranceX = 10, PickToleranceY = 10;
     int32_t PlotRightLimit = 0, PlotTopLimit = 0, YLabelHeight = 0, XLabelHeight = 0;
+    float XTickStep = 0, YTickStep = 0;  // the steps the last drawing used, transformed units
 };
 
 enum class DrawTargetKind { Picture_graph, Printer };
@@ -128,9 +137,16 @@ struct OverlayState {
     SingleArray OverlayPointsX, OverlayPointsY;
     int32_t OverlayPointsAllocated = 64;
     SingleArray ReplayPolyX, ReplayPolyY;
+    // A chart recorded earlier (a graphics stream and its element count),
+    // drawn by every drawing after the overlays, in drawing units on the
+    // current device: how a saved stream reaches the screen, the printer and
+    // the metafile export. Empty in a new instance.
+    VariantArray RecordedChart;
+    int32_t RecordedCount = 0;
 };
 
 struct AxisTicks;  // src/plot/AxisTicks.h
+struct AxisPlan;   // src/plot/AxisPlan.h
 
 // ---- the control ----------------------------------------------------------
 
@@ -269,9 +285,36 @@ public:
     int32_t BackStyle() const;
     void BackStyle(int32_t value);
 
+    // ---- beyond the interface: appended members, off in a new instance ----
+    // True: each drawing chooses the tick steps of the linear axes itself, from
+    // the view range, the plot's length and the labels' extents; labels are
+    // exact, with a common power of ten or offset where they would be long,
+    // and never overlap (also on LogLinear axes). False: XTickInterval and
+    // YTickInterval rule, as before.
+    bool AutoTicks() const;
+    void AutoTicks(bool value);
+    // While AutoTicks is True, True keeps the host's XTickInterval (YTickInterval) on that axis.
+    bool XTickFixed() const;
+    void XTickFixed(bool value);
+    bool YTickFixed() const;
+    void YTickFixed(bool value);
+    // The tick steps the last drawing used (transformed units); 0 before any drawing.
+    float XTickStep() const;
+    float YTickStep() const;
+    // True: a range taken from the data is widened so no point lies on the
+    // frame (to the next tick when that adds at most 10% of the span, else by
+    // 5%). A range the host set is never changed.
+    bool AutoRangePadding() const;
+    void AutoRangePadding(bool value);
+    // True: light grey lines across the plot at the major ticks, under the series.
+    bool GridLines() const;
+    void GridLines(bool value);
+
     // ---- container entry points ----
     void UserControl_ReadProperties(platform::PropertyBag& bag);
     void UserControl_WriteProperties(platform::PropertyBag& bag);
+    // The saved switches beyond the interface, by their entry names.
+    std::vector<std::pair<const char*, std::reference_wrapper<bool>>> ExtensionSwitches();
     platform::ControlSite& Site() { return site_; }
     // A state field by the name the data models give it (for inspection).
     Variant InspectField(const std::string& name) const;
@@ -288,6 +331,9 @@ public:
     OverlayState ovl;
     bool RefreshBusy = false;
     bool MouseBusy = false;
+    // Widths of tick label texts in the drawing font, kept between drawings
+    // (keyed by face, height and text) so a redraw measures nothing anew.
+    std::unordered_map<std::string, float> LabelWidths;
 
     // ---- model ----
     void UserControl_Initialize();
@@ -332,8 +378,11 @@ public:
 
     // ---- plot ----
     void DrawGraph(int32_t LegendOnly);
-    void AutomaticRangeX();
-    void AutomaticRangeY();
+    void ApplyMargins(Quad& rect);
+    // Each returns True when it took the range from data that spread over
+    // more than one value (a range that padding may widen).
+    bool AutomaticRangeX();
+    bool AutomaticRangeY();
     std::string DecimalFormat(float interval) const;
     std::string FormatTickLabel(float value, int32_t axisType, float cutoff, const std::string& fmt,
                                 float base) const;
@@ -345,6 +394,12 @@ public:
     AxisTicks ComputeAxisTicks(float first, float last, float step, int32_t axisType, float cutoff,
                                float base) const;
     void WidenLeftEdgeForYLabels(const AxisTicks& ticks);
+    float LeftEdgeForYLabels(float left, const AxisTicks& ticks) const;
+    // The automatic axes: ticks chosen for both axes, ranges padded, the room
+    // the labels' common factors take (see src/plot/AutomaticAxes.cpp).
+    AxisPlan PlanAxes(const Quad& rect, float xStep, float yStep, bool xPad, bool yPad);
+    void DrawGridLines(const AxisTicks& xTicks, const AxisTicks& yTicks);
+    void DrawTickSuffixes(const AxisTicks& xTicks, const AxisTicks& yTicks);
     void DrawYTicks(const AxisTicks& ticks);
     void DrawXTicks(const AxisTicks& ticks);
 
@@ -389,6 +444,10 @@ public:
     // A data-unit position in drawing units with the geometry of the last drawing.
     void DataToDrawing(float x, float y, float& X, float& Y) const;
     void AppendOverlay(std::initializer_list<Variant> elements);
+    // The records of a stream up to element `limit`, through the drawing
+    // procedures with the current device mapping; what cannot be read ends it.
+    void ReplayRecords(const VariantArray& s, int32_t limit);
+    void DrawRecordedChart();
 
     // ---- output ----
     void mnuPrint_Click();

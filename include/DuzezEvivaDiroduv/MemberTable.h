@@ -64,8 +64,11 @@ struct EventInfo {
     std::vector<EventParam> params;
 };
 
-// The members in interface order (115 entries).
+// The members in interface order (115 entries), then the control's own
+// members beyond the interface, each with a dispatch id of its own.
 const std::vector<MemberInfo>& Members();
+// How many of Members() belong to the interface itself.
+inline constexpr size_t kInterfaceMemberCount = 115;
 // The events in interface order.
 const std::vector<EventInfo>& Events();
 

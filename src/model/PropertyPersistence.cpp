@@ -2,6 +2,9 @@
 // fixed order. No error handler: a store failure or an unreadable value stops
 // at that entry, with the entries before it already applied or saved.
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
@@ -37,6 +40,11 @@ void GraphControl::UserControl_WriteProperties(platform::PropertyBag& bag) {
     auto put = [&](const char* name, const Variant& value, std::optional<Variant> def = std::nullopt) {
         bag.WriteProperty(name, value, def);
     };
+    // The control's own switches come first, each only when on: the store of
+    // a control that uses none of them is what it always was, and a store
+    // that lost its end still holds them whole when it holds the rest.
+    for (const auto& [name, on] : ExtensionSwitches())
+        if (on) put(name, Bool(true), Bool(false));
     put("BackColor", Lng(site_.BackColor()), Lng(kButtonFace));
     put("ForeColor", Lng(site_.ForeColor()), Lng(kButtonText));
     put("Enabled", Bool(site_.Enabled()), Bool(true));
@@ -132,6 +140,15 @@ void GraphControl::UserControl_ReadProperties(platform::PropertyBag& bag) {
     zoom.ZoomYSplitBottom = CLng(get("ZoomYSplitBottom", Lng(65280)));
     zoom.ZoomXType = CLng(get("ZoomXType", Int(1)));
     zoom.ZoomYType = CLng(get("ZoomYType", Int(1)));
+    for (const auto& [name, on] : ExtensionSwitches()) on.get() = CBool(bag.ReadAddedProperty(name, Bool(false)));
+}
+
+std::vector<std::pair<const char*, std::reference_wrapper<bool>>> GraphControl::ExtensionSwitches() {
+    return {{"AutoTicks", cfg.AutoTicks},
+            {"XTickFixed", cfg.XTickFixed},
+            {"YTickFixed", cfg.YTickFixed},
+            {"AutoRangePadding", cfg.AutoRangePadding},
+            {"GridLines", cfg.GridLines}};
 }
 
 }  // namespace DuzezEvivaDiroduv

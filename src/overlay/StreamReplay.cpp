@@ -99,7 +99,15 @@ void GraphControl::DrawGraphicsStream(int32_t devhDC, int32_t numgraphics,
     dev.ClipRect = {0, -100000, 100000, -100000, 100000};
 
     const VariantArray& s = stream.StreamRecords;
-    const int32_t limit = ready ? std::min(numgraphics, s.Allocated() ? s.UBound() : 0) : 0;
+    if (ready) ReplayRecords(s, std::min(numgraphics, s.Allocated() ? s.UBound() : 0));
+
+    ovl.ChartDrawn = true;
+    saved.Restore(dev);
+    dev.PenSpec.widthX = dev.DefaultPenWidth;
+    stream.StreamCount = 0;
+}
+
+void GraphControl::ReplayRecords(const VariantArray& s, int32_t limit) {
     DrawRecord r;
     int32_t i = 0;
     while (i < limit) {
@@ -147,10 +155,12 @@ void GraphControl::DrawGraphicsStream(int32_t devhDC, int32_t numgraphics,
         i += length;
     }
 
-    ovl.ChartDrawn = true;
-    saved.Restore(dev);
-    dev.PenSpec.widthX = dev.DefaultPenWidth;
-    stream.StreamCount = 0;
+}
+
+void GraphControl::DrawRecordedChart() {
+    const VariantArray& s = ovl.RecordedChart;
+    if (ovl.RecordedCount < 1 || !s.Allocated() || s.Dims() != 1 || s.LBound() > 1) return;
+    ReplayRecords(s, std::min(ovl.RecordedCount, s.UBound()));
 }
 
 }  // namespace DuzezEvivaDiroduv

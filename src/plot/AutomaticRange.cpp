@@ -83,10 +83,12 @@ float DataLimitCovering(float t, double extreme, bool lower, const AxisRange& ax
     return v;
 }
 
-void StoreRange(const Extent& extent, AxisRange axis) {
+// True when the data spread over more than one value (the range was not widened).
+bool StoreRange(const Extent& extent, AxisRange axis) {
     float low = extent.found ? extent.low : 0.0f;
     float high = extent.found ? extent.high : 0.0f;
-    if (!(low < high)) {
+    const bool spread = low < high;
+    if (!spread) {
         double step = std::fabs(static_cast<double>(axis.tickInterval));
         if (axis.type != linear || !(step > 0) || !std::isfinite(step)) step = 1;
         Widen(low, step, low, high);
@@ -100,12 +102,13 @@ void StoreRange(const Extent& extent, AxisRange axis) {
     axis.viewMax = high;
     axis.fullMin = low;
     axis.fullMax = high;
+    return spread;
 }
 
 }  // namespace
 
-void GraphControl::AutomaticRangeY() {
-    if (!IsAutomatic(axes.YViewMin, axes.YViewMax)) return;
+bool GraphControl::AutomaticRangeY() {
+    if (!IsAutomatic(axes.YViewMin, axes.YViewMax)) return false;
     axes.YViewMin = kUnset;
     axes.YViewMax = kUnset;
     Extent extent;
@@ -119,12 +122,12 @@ void GraphControl::AutomaticRangeY() {
             }
         }
     }
-    StoreRange(extent, {axes.YViewMin, axes.YViewMax, axes.YFullMin, axes.YFullMax, axes.YAxisType,
+    return StoreRange(extent, {axes.YViewMin, axes.YViewMax, axes.YFullMin, axes.YFullMax, axes.YAxisType,
                         axes.YBaseLog, axes.YBaseLn, axes.YAxisCutoff, axes.YTickInterval});
 }
 
-void GraphControl::AutomaticRangeX() {
-    if (!IsAutomatic(axes.XViewMin, axes.XViewMax)) return;
+bool GraphControl::AutomaticRangeX() {
+    if (!IsAutomatic(axes.XViewMin, axes.XViewMax)) return false;
     axes.XViewMin = kUnset;
     axes.XViewMax = kUnset;
     Extent extent;
@@ -136,7 +139,7 @@ void GraphControl::AutomaticRangeX() {
             if (store.XData.Contains(g, j)) extent.Take(store.XData.at(g, j));
         }
     }
-    StoreRange(extent, {axes.XViewMin, axes.XViewMax, axes.XFullMin, axes.XFullMax, axes.XAxisType,
+    return StoreRange(extent, {axes.XViewMin, axes.XViewMax, axes.XFullMin, axes.XFullMax, axes.XAxisType,
                         axes.XBaseLog, axes.XBaseLn, axes.XAxisCutoff, axes.XTickInterval});
 }
 

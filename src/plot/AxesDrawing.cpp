@@ -19,19 +19,20 @@ AxisTicks GraphControl::ComputeAxisTicks(float first, float last, float step, in
                                          float cutoff, float base) const {
     AxisTicks ticks;
     ticks.start = TickStart(first, step);
-    ticks.values = TickValues(first, last, step);
+    const std::vector<float> values = TickValues(first, last, step);
+    ticks.values.assign(values.begin(), values.end());
+    ticks.step = step;
     const std::string fmt = DecimalFormat(step);
     ticks.labels.reserve(ticks.values.size());
     ticks.widths.reserve(ticks.values.size());
-    for (float t : ticks.values) {
+    for (float t : values) {
         ticks.labels.push_back(FormatTickLabel(t, axisType, cutoff, fmt, base));
         ticks.widths.push_back(site_.TextWidth(ticks.labels.back()));
     }
     return ticks;
 }
 
-void GraphControl::WidenLeftEdgeForYLabels(const AxisTicks& ticks) {
-    float& left = geo.PlotRect[1];
+float GraphControl::LeftEdgeForYLabels(float left, const AxisTicks& ticks) const {
     for (float w : ticks.widths) {
         double needed = static_cast<double>(w) + geo.YLabelHeight + 180;
         if (needed > left) left = static_cast<float>(needed);
@@ -39,7 +40,16 @@ void GraphControl::WidenLeftEdgeForYLabels(const AxisTicks& ticks) {
     // Half the first tick's plain text must also fit left of the axis.
     double half = site_.TextWidth(GeneralFormat(ticks.start)) / 2.0 + geo.YLabelHeight + 120;
     if (half > left) left = static_cast<float>(half);
+    return left;
 }
+
+void GraphControl::WidenLeftEdgeForYLabels(const AxisTicks& ticks) {
+    geo.PlotRect[1] = LeftEdgeForYLabels(geo.PlotRect[1], ticks);
+}
+
+namespace {
+bool Labelled(const AxisTicks& ticks, size_t i) { return ticks.labelled.empty() || ticks.labelled[i] != 0; }
+}  // namespace
 
 void GraphControl::DrawYTicks(const AxisTicks& ticks) {
     const Quad& rect = geo.PlotRect;
@@ -49,7 +59,7 @@ void GraphControl::DrawYTicks(const AxisTicks& ticks) {
         const float y = static_cast<float>(
             rect[4] - (static_cast<double>(ticks.values[i]) - geo.TransformedView[3]) * geo.YAxisScale);
         DeviceLine(rect[1], y, rect[1] + kTickLength, y, 0, 1);
-        if (y < lastLabel) {
+        if (y < lastLabel && Labelled(ticks, i)) {
             DeviceText(0, static_cast<float>(rect[1] - (static_cast<double>(ticks.widths[i]) + kLabelGap)),
                        static_cast<float>(y + 0.25 * h), ticks.labels[i]);
             lastLabel = y - h;
@@ -67,7 +77,7 @@ void GraphControl::DrawXTicks(const AxisTicks& ticks) {
         DeviceLine(x, rect[4], x, rect[4] - kTickLength, 0, 1);
         const double w = ticks.widths[i];
         const float labelLeft = static_cast<float>(x - w / 2);
-        if (labelLeft > labelLimit) {
+        if (labelLeft > labelLimit && Labelled(ticks, i)) {
             DeviceText(0, labelLeft, static_cast<float>(rect[4] + h), ticks.labels[i]);
             labelLimit = static_cast<float>(x + 0.6 * w);
         }

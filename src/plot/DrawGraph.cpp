@@ -3,9 +3,11 @@
 // highlight, overlay graphics). Screen, printer, metafile and graphics stream
 // differ only in the device state their callers set before calling it.
 #include <cmath>
+#include <optional>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "plot/AxisPlan.h"
 #include "plot/AxisTicks.h"
 #include "plot/PlottingErrors.h"
 #include "plot/TickSequence.h"
@@ -21,6 +23,18 @@ constexpr int32_t kBold = 700;
 constexpr int32_t kNormal = 400;
 
 }  // namespace
+
+// The host's margins, each where it is above 0, over the computed edges.
+void GraphControl::ApplyMargins(Quad& rect) {
+    if (!cfg.SetMargins) return;
+    auto& picture = site_.Picture(PictureId::Picture_graph);
+    if (axes.XAxisLeftMargin > 0) rect[1] = axes.XAxisLeftMargin;
+    if (axes.XAxisRightMargin > 0)
+        rect[2] = static_cast<float>(geo.PlotRightLimit - static_cast<double>(axes.XAxisRightMargin));
+    if (axes.YAxisBottomMargin > 0) rect[3] = axes.YAxisBottomMargin;
+    if (axes.YAxisTopMargin > 0)
+        rect[4] = static_cast<float>(picture.Height() - static_cast<double>(axes.YAxisTopMargin));
+}
 
 void GraphControl::DrawGraph(int32_t LegendOnly) {
     try {
@@ -91,8 +105,9 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
                 geo.YLabelHeight = labelHeight(axes.YAxisLabel);
                 geo.XLabelHeight = labelHeight(axes.XAxisLabel);
             });
-            step([&] { AutomaticRangeY(); });
-            step([&] { AutomaticRangeX(); });
+            bool padX = false, padY = false;
+            step([&] { padY = AutomaticRangeY() && cfg.AutoRangePadding; });
+            step([&] { padX = AutomaticRangeX() && cfg.AutoRangePadding; });
 
             float xStep = 1, yStep = 1;
             step([&] {
@@ -125,6 +140,20 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
             });
             dev.FontSpec.weight = kNormal;
 
+            // The control's own axes settle both axes' ticks (and padded
+            // ranges) before anything is drawn; otherwise the host's steps rule.
+            std::optional<AxisPlan> plan;
+            step([&] {
+                if (cfg.AutoTicks || padX || padY) plan = PlanAxes(rect, xStep, yStep, padX, padY);
+            });
+            geo.XTickStep = plan ? plan->x.step : xStep;
+            geo.YTickStep = plan ? plan->y.step : yStep;
+            auto xTicksOf = [&] {
+                return plan ? plan->x
+                            : ComputeAxisTicks(geo.TransformedView[1], geo.TransformedView[2], xStep,
+                                               axes.XAxisType, axes.XAxisCutoff, axes.XBaseLog);
+            };
+
             auto computeYScale = [&] {
                 geo.YAxisScale = ToSingle(Divide(static_cast<double>(rect[4]) - rect[3],
                                                  static_cast<double>(geo.TransformedView[4]) -
@@ -137,22 +166,24 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
             };
 
             if (cfg.DisplayAxes) {
-                AxisTicks yTicks;
+                AxisTicks yTicks, xTicks;
                 step([&] {
-                    yTicks = ComputeAxisTicks(geo.TransformedView[3], geo.TransformedView[4], yStep,
-                                              axes.YAxisType, axes.YAxisCutoff, axes.YBaseLog);
+                    yTicks = plan ? plan->y
+                                  : ComputeAxisTicks(geo.TransformedView[3], geo.TransformedView[4], yStep,
+                                                     axes.YAxisType, axes.YAxisCutoff, axes.YBaseLog);
                 });
                 step([&] { WidenLeftEdgeForYLabels(yTicks); });
-                step([&] {
-                    if (!cfg.SetMargins) return;
-                    if (axes.XAxisLeftMargin > 0) rect[1] = axes.XAxisLeftMargin;
-                    if (axes.XAxisRightMargin > 0)
-                        rect[2] = static_cast<float>(geo.PlotRightLimit - static_cast<double>(axes.XAxisRightMargin));
-                    if (axes.YAxisBottomMargin > 0) rect[3] = axes.YAxisBottomMargin;
-                    if (axes.YAxisTopMargin > 0)
-                        rect[4] = static_cast<float>(picture.Height() - static_cast<double>(axes.YAxisTopMargin));
-                });
+                if (plan) {
+                    rect[3] += plan->topRoom;
+                    rect[4] -= plan->bottomRoom;
+                }
+                step([&] { ApplyMargins(rect); });
                 step(computeYScale);
+                step([&] {
+                    if (!cfg.GridLines) return;
+                    xTicks = xTicksOf();
+                    DrawGridLines(xTicks, yTicks);
+                });
                 step([&] { DrawYTicks(yTicks); });
                 step([&] { DeviceRectangle(rect[1], rect[3], rect[2], rect[4], 0, -1); });
                 dev.FontSpec.weight = kBold;
@@ -168,8 +199,11 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
                 dev.FontSpec.weight = kNormal;
                 step(computeXScale);
                 step([&] {
-                    DrawXTicks(ComputeAxisTicks(geo.TransformedView[1], geo.TransformedView[2], xStep,
-                                                axes.XAxisType, axes.XAxisCutoff, axes.XBaseLog));
+                    if (!cfg.GridLines) xTicks = xTicksOf();
+                    DrawXTicks(xTicks);
+                });
+                step([&] {
+                    if (plan) DrawTickSuffixes(xTicks, yTicks);
                 });
             } else {
                 step(computeYScale);
@@ -190,6 +224,7 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
             step([&] { DrawSelectionHighlight(); });
         }
         step([&] { DrawGraphics(); });
+        step([&] { DrawRecordedChart(); });
         ovl.ChartDrawn = true;
     } catch (...) {
         RaiseAsPlottingError("graph", true);

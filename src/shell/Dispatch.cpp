@@ -169,6 +169,14 @@ const InvokerEntry kInvokers[] = {
     DED_FONT_PROPERTY(TitleFont),
     DED_LONG_PROPERTY(BorderStyle),
     DED_LONG_PROPERTY(BackStyle),
+    // Beyond the interface.
+    DED_BOOL_PROPERTY(AutoTicks),
+    DED_BOOL_PROPERTY(XTickFixed),
+    DED_BOOL_PROPERTY(YTickFixed),
+    {"XTickStep", K::Get, [](GraphControl& g, Call&) { return Variant::Single(g.XTickStep()); }},
+    {"YTickStep", K::Get, [](GraphControl& g, Call&) { return Variant::Single(g.YTickStep()); }},
+    DED_BOOL_PROPERTY(AutoRangePadding),
+    DED_BOOL_PROPERTY(GridLines),
 };
 
 #undef DED_LONG_PROPERTY

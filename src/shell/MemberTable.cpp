@@ -130,6 +130,14 @@ std::vector<MemberInfo> BuildMembers() {
     b.Property("TitleFont", T::Font, {K::Get, K::Set});
     b.Property("BorderStyle", T::BorderStyleTypes);
     b.Property("BackStyle", T::BackStyleTypes);
+    // Beyond the interface: the control's own members, numbered on from its rows.
+    b.Property("AutoTicks", T::Boolean);
+    b.Property("XTickFixed", T::Boolean);
+    b.Property("YTickFixed", T::Boolean);
+    b.Property("XTickStep", T::Single, {K::Get});
+    b.Property("YTickStep", T::Single, {K::Get});
+    b.Property("AutoRangePadding", T::Boolean);
+    b.Property("GridLines", T::Boolean);
     return m;
 }
 

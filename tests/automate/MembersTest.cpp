@@ -58,6 +58,18 @@ TEST(AutomateMembers, InterfaceOrderWithEveryKindOfEveryProperty) {
         }
     }
     ASSERT_EQ(expected.size(), 115u);
+    // The control's own members follow the interface, numbered on from its rows.
+    const std::vector<std::pair<const char*, const char*>> appended = {
+        {"AutoTicks", "gl"}, {"XTickFixed", "gl"},       {"YTickFixed", "gl"}, {"XTickStep", "g"},
+        {"YTickStep", "g"},  {"AutoRangePadding", "gl"}, {"GridLines", "gl"},
+    };
+    for (const auto& [name, kinds] : appended) {
+        ++row;
+        for (const char* k = kinds; *k; ++k) {
+            expected.push_back(std::string(name) + " " + (*k == 'g' ? "get" : "let"));
+            expectedIds.push_back(row);
+        }
+    }
 
     const Listing l = ListMembers();
     std::vector<std::string> listed;

@@ -36,6 +36,10 @@ TEST(AutomateProperties, ANewInstanceReadsTheDesignedValues) {
         {"ZoomYSplit", "-1"},         {"ZoomYSplitTop", "255"},     {"ZoomYSplitBottom", "65280"},
         {"ZoomYType", "1"},           {"XTickInterval", "1"},       {"BorderStyle", "0"},
         {"BackStyle", "1"},
+        // The control's own members: off, no step drawn yet.
+        {"AutoTicks", "false"},       {"XTickFixed", "false"},      {"YTickFixed", "false"},
+        {"XTickStep", "0"},           {"YTickStep", "0"},           {"AutoRangePadding", "false"},
+        {"GridLines", "false"},
     };
     std::vector<std::string> requests, expected;
     for (const Read& r : reads) {
@@ -115,6 +119,11 @@ const Write kWrites[] = {
     {"TitleFont", R"({"font": {"Name": "Times New Roman", "Size": 14, "Bold": true}})",
      R"({"font": {"Name": "Times New Roman", "Size": 14, "Bold": true, "Italic": false, "Underline": false, "Strikethrough": false}})",
      true},
+    {"AutoTicks", "true", "true", true},
+    {"XTickFixed", "true", "true", true},
+    {"YTickFixed", "true", "true", true},
+    {"AutoRangePadding", "true", "true", true},
+    {"GridLines", "true", "true", true},
 };
 
 TEST(AutomateProperties, WritesStoreReportTheChangeAndReadBack) {

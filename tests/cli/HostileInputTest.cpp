@@ -18,6 +18,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Under AddressSanitizer (the sanitizer build) every allocation carries
+// shadow memory and a quarantine, so peaks say nothing of the reader.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 struct Measured {
     int status = -1;
     long peakKiB = 0;     // graphctl's largest resident set
@@ -103,6 +117,7 @@ void Repeat(std::ofstream& f, const std::string& piece, size_t bytes) {
 
 TEST_F(HostileInput, MemoryGrowsWithTheInputNotFasterAndMessagesStayShort) {
     if (::access(kTime, X_OK) != 0) GTEST_SKIP() << "GNU time (" << kTime << ") measures the peaks; it is missing";
+    if (kAddressSanitizer) GTEST_SKIP() << "peaks under AddressSanitizer are the sanitizer's";
     struct Case {
         const char* what;
         std::function<void(std::ofstream&, size_t)> make;
@@ -115,13 +130,13 @@ TEST_F(HostileInput, MemoryGrowsWithTheInputNotFasterAndMessagesStayShort) {
     const Case cases[] = {
         {"a header line of commas",
          [](std::ofstream& f, size_t n) { f << "x"; Repeat(f, ",", n); f << "\n1,2\n"; },
-         {"render", "@", "-o", (dir_ / "o.png").string()}, false, 2, "at most 100000 columns", 2},
+         {"render", "@", "-o", (dir_ / "o.png").string()}, false, 2, "a record may have at most 100000 cells", 3},
         {"a data line of commas",
          [](std::ofstream& f, size_t n) { f << "x,a\n1"; Repeat(f, ",", n); f << "\n"; },
-         {"render", "@", "-o", (dir_ / "o.png").string()}, false, 2, "more cells than the header names", 2},
+         {"render", "@", "-o", (dir_ / "o.png").string()}, false, 2, "line 2: a record may have at most 100000 cells", 3},
         {"a cell that is no number",
          [](std::ofstream& f, size_t n) { f << "x,a\n1,"; Repeat(f, "z\x1b", n); f << "\n"; },
-         {"render", "@", "-o", (dir_ / "o.png").string()}, false, 2, "the cell is longer than 4096 bytes", 2},
+         {"render", "@", "-o", (dir_ / "o.png").string()}, false, 2, "the cell is longer than 4096 bytes", 3},
         {"one long request line",
          [](std::ofstream& f, size_t n) { f << "{\"get\": \"Title\", \"pad\": \""; Repeat(f, "p", n); f << "\"}\n"; },
          {"automate"}, true, 0, "\"ok\": true", 8},

@@ -12,31 +12,19 @@
 
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using testsupport::RunCommand;
 
 namespace {
 
-class RenderCommand : public ::testing::Test {
+class RenderCommand : public testsupport::ScratchFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ded-cli-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(Path(name)) << text;
-        return Path(name);
-    }
     int Render(std::vector<std::string> args, std::string* output = nullptr) const {
         args.insert(args.begin(), {DED_GRAPHCTL, "render"});
         return RunCommand(args, output, {{"QT_QPA_PLATFORM", "offscreen"}}, true);
     }
-    fs::path dir_;
 };
 
 const char* kTable =
@@ -55,7 +43,7 @@ TEST_F(RenderCommand, PngHasTheAskedSizeAndShowsTheChart) {
     std::string data = Write("t.csv", kTable);
     std::string out;
     ASSERT_EQ(Render({data, "-o", Path("c.png"), "--width", "640", "--height", "400", "--type", "line",
-                      "--title", "Two groups", "--series", "1:colour=#ff0000,weight=2"}, &out), 0) << out;
+                      "--title", "Two groups", "--series", "2:colour=#ff0000,weight=2"}, &out), 0) << out;
     QImage img(QString::fromStdString(Path("c.png")));
     ASSERT_FALSE(img.isNull());
     EXPECT_EQ(img.width(), 640);
@@ -67,7 +55,7 @@ TEST_F(RenderCommand, PngHasTheAskedSizeAndShowsTheChart) {
             if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) ++red;
             if (qGray(p) < 80) ++dark;
         }
-    EXPECT_GT(red, 50) << "the first series in its colour";
+    EXPECT_GT(red, 50) << "the second series (the first has a gap between its two points) in its colour";
     EXPECT_GT(dark, 500) << "frame, ticks and labels";
 }
 
@@ -110,6 +98,8 @@ TEST_F(RenderCommand, BadInputGetsOneClearErrorAndNoFile) {
         {{good, "-o", Path("o.png"), "--series", "9:colour=#ff0000"}, "the data has 3 series"},
         {{good, "-o", Path("o.png"), "--width", "wide"}, "'wide' is not a number"},
         {{Write("bad.json", "[[0, 1, 2], [0, \"a\"]]"), "-o", Path("o.png")}, "expected a number or null"},
+        {{good, "-o", Path("o.png"), "--x-tick", "0"}, "--x-tick: '0' must be above 0"},
+        {{good, "-o", Path("o.png"), "--y-tick", "-5"}, "--y-tick: '-5' must be above 0"},
     };
     for (const Case& c : cases) {
         std::string out;
@@ -138,7 +128,7 @@ TEST_F(RenderCommand, DataLimitsAndQuotedCellsGiveOneClearError) {
         {Write("long.csv", "x,a\n1," + std::string(39, 'a') + "\xc3\xa9" + std::string(100, 'b') + "\n"),
          "'" + std::string(39, 'a') + "\xc3\xa9...' is not a number"},
         {Write("cell.csv", "x,a\n1," + std::string(5000, '7') + "\n"), "line 2, column 2: the cell is longer than 4096 bytes"},
-        {Write("wide.csv", wide + "\n1,2\n"), "line 1: a header may have at most 100000 columns"},
+        {Write("wide.csv", wide + "\n1,2\n"), "line 1: a record may have at most 100000 cells"},
         {Write("line.csv", "x,a\n" + std::string(17u << 20, ' ') + "1,2\n"), "line 2 is longer than 16777216 bytes"},
         {"/dev/zero", "/dev/zero: is not a regular file or a pipe"},
         {fifo.string(), "nothing was written to the pipe within 5 seconds"},
@@ -177,6 +167,27 @@ TEST_F(RenderCommand, HelpDocumentsEveryOption) {
     std::string out;
     ASSERT_EQ(Render({"--help"}, &out), 0);
     for (const char* option : {"--width", "--type", "--x-type", "--y-cutoff", "--x-base", "--y-range", "--x-tick",
-                               "--x-label", "--title", "--legend", "--series", "--settings", "example:"})
+                               "--x-label", "--title", "--legend", "--series", "--settings", "--grid", "--tight",
+                               "example:"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
+}
+
+// The axes read well with no options: steps chosen, a common power of ten for
+// large values, ranges padded; a fixed step holds on its own axis only.
+TEST_F(RenderCommand, AxesReadWellByDefault) {
+    std::string csv = "t,volume\n";
+    for (int i = 0; i <= 100; ++i) csv += std::to_string(i * 10000) + "," + std::to_string(27000000 + i * 830000) + "\n";
+    const std::string data = Write("v.csv", csv);
+    ASSERT_EQ(Render({data, "-o", Path("s.json"), "--type", "line"}), 0);
+    std::string text = testsupport::ReadAll(Path("s.json"));
+    EXPECT_NE(text.find("10^6"), std::string::npos) << "X in millions, written once";
+    EXPECT_NE(text.find("10^8"), std::string::npos) << "Y in hundreds of millions";
+    EXPECT_NE(text.find("\"0.4\""), std::string::npos) << "plain short labels";
+    EXPECT_EQ(text.find("14540253"), std::string::npos) << "no grid unless asked";
+
+    ASSERT_EQ(Render({data, "-o", Path("g.json"), "--type", "line", "--grid", "--x-tick", "250000"}), 0);
+    text = testsupport::ReadAll(Path("g.json"));
+    EXPECT_NE(text.find("14540253"), std::string::npos) << "grid lines in light grey";
+    EXPECT_NE(text.find("\"250000\""), std::string::npos) << "the fixed X step, its own labels";
+    EXPECT_NE(text.find("10^8"), std::string::npos) << "Y still chosen";
 }

@@ -167,6 +167,17 @@ public:
     virtual float Height() const = 0;
     virtual float TextWidth(const std::string& text) const = 0;   // in Font, twips
     virtual float TextHeight(const std::string& text) const = 0;
+    // The width of a text and the cell height of its font as a device of the
+    // screen's resolution draws it in `font` (a negative height in pixels), in
+    // twips. Containers that cannot tell answer in the control's Font.
+    virtual float DrawnTextWidth(const LogFont& font, const std::string& text) const {
+        (void)font;
+        return TextWidth(text);
+    }
+    virtual float DrawnTextHeight(const LogFont& font) const {
+        (void)font;
+        return TextHeight("X");
+    }
     virtual DcHandle hDC() = 0;
     virtual void PropertyChanged(const std::string& name) = 0;
     virtual FontRef AmbientFont() const = 0;

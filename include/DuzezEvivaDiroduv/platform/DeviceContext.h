@@ -17,7 +17,8 @@ using DcHandle = int32_t;   // 0: no device context
 struct DevicePoint {
     int32_t x = 0;
     int32_t y = 0;
-    bool operator==(const DevicePoint&) const = default;
+    bool operator==(const DevicePoint& o) const { return x == o.x && y == o.y; }
+    bool operator!=(const DevicePoint& o) const { return !(*this == o); }
 };
 
 struct LogPen {
@@ -25,7 +26,10 @@ struct LogPen {
     int32_t widthX = 1;
     int32_t widthY = 0;
     int32_t colour = 0;
-    bool operator==(const LogPen&) const = default;
+    bool operator==(const LogPen& o) const {
+        return style == o.style && widthX == o.widthX && widthY == o.widthY && colour == o.colour;
+    }
+    bool operator!=(const LogPen& o) const { return !(*this == o); }
 };
 
 struct LogFont {

@@ -78,7 +78,7 @@ private:
     // that makes and deletes a pen moves no whole objects.
     GdiHandle NewSlot(GdiKind kind) {
         GdiHandle h;
-        if (!free_.empty()) [[likely]] {
+        if (!free_.empty()) {
             h = free_.back();
             free_.pop_back();
         } else {

@@ -51,6 +51,7 @@ public:
     // An entry read before the fault is returned; any other name raises the
     // fault, or gives the default when the file had none.
     Variant ReadProperty(const std::string& name, const Variant& defaultValue) override;
+    Variant ReadAddedProperty(const std::string& name, const Variant& defaultValue) override;
     void WriteProperty(const std::string& name, const Variant& value,
                        const std::optional<Variant>& defaultValue) override;
 

@@ -17,7 +17,8 @@ struct Bound {
     int32_t lower = 0;
     int32_t upper = -1;
     int64_t count() const { return static_cast<int64_t>(upper) - lower + 1; }
-    bool operator==(const Bound&) const = default;
+    bool operator==(const Bound& o) const { return lower == o.lower && upper == o.upper; }
+    bool operator!=(const Bound& o) const { return !(*this == o); }
 };
 
 // Refuses dimensions whose element count cannot be held (error 7).

@@ -223,9 +223,7 @@ std::string PropertyTextFile::Text() const {
 void PropertyTextFile::Save(const std::string& path) const {
     const std::string text = Text();
     std::string reason;
-    auto file = ReplacingFile::Open(path, reason);
-    if (file && file->Append(std::vector<uint8_t>(text.begin(), text.end())) && file->Commit(reason)) return;
-    if (file && reason.empty()) reason = file->LastError();
+    if (ReplacingFile::WriteAll(path, text, reason)) return;
     Raise(kPathFileAccess, kErrorSource, "Path/File access error: cannot write " + path + (reason.empty() ? "" : ": " + reason));
 }
 
@@ -233,6 +231,12 @@ Variant PropertyTextFile::ReadProperty(const std::string& name, const Variant& d
     if (const auto it = places_.find(CaseFoldedKey(name)); it != places_.end()) return entries_[it->second].second;
     // The name may have been in the part of the file that could not be read.
     if (fault_) throw *fault_;
+    return defaultValue;
+}
+
+Variant PropertyTextFile::ReadAddedProperty(const std::string& name, const Variant& defaultValue) {
+    for (const auto& [n, v] : entries_)
+        if (EqualIgnoringCase(n, name)) return v;
     return defaultValue;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace DuzezEvivaDiroduv::platform {
@@ -17,6 +18,8 @@ class ReplacingFile {
 public:
     // nullptr when the target cannot be written (the reason in error).
     static std::unique_ptr<ReplacingFile> Open(const std::string& target, std::string& error);
+    // The whole file at once: true when written, else false with the reason.
+    static bool WriteAll(const std::string& target, std::string_view bytes, std::string& error);
     ~ReplacingFile();  // removes the temporary file unless committed
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;

@@ -16,6 +16,7 @@
 #include "QtClipboard.h"
 #include "QtColour.h"
 #include "QtFont.h"
+#include "QtLogFont.h"
 #include "QtPrinter.h"
 #include "QtRasterImage.h"
 
@@ -374,17 +375,29 @@ void QtControlSite::SetBackStyle(int16_t style) {
     ApplyBackground();
 }
 
-float QtControlSite::TextWidth(const std::string& text) const {
-    // Measured the way the screen measures it: whole pixels of the surface's font.
-    const QFontMetrics fm(ToQFont(font_), &surfaceImage_);
+// Measured the way the screen measures it: whole pixels of the font on the surface.
+float QtControlSite::WidestLine(const QFont& font, const std::string& text) const {
+    const QFontMetrics fm(font, &surfaceImage_);
     int widest = 0;
     for (const QString& line : Lines(text)) widest = std::max(widest, fm.horizontalAdvance(line));
     return static_cast<float>(widest) * tppX_;
 }
 
+float QtControlSite::TextWidth(const std::string& text) const { return WidestLine(ToQFont(font_), text); }
+
 float QtControlSite::TextHeight(const std::string& text) const {
     const QFontMetrics fm(ToQFont(font_), &surfaceImage_);
     return static_cast<float>(Lines(text).size() * fm.height()) * tppY_;
+}
+
+// The font the raster device makes of the same description, on the surface's image.
+float QtControlSite::DrawnTextWidth(const platform::LogFont& font, const std::string& text) const {
+    return WidestLine(FontFromLogFont(font), text);
+}
+
+float QtControlSite::DrawnTextHeight(const platform::LogFont& font) const {
+    const QFontMetrics fm(FontFromLogFont(font), &surfaceImage_);
+    return static_cast<float>(fm.height()) * tppY_;
 }
 
 platform::DcHandle QtControlSite::hDC() { return surfaceDc_.Handle(&surfaceImage_, dpiX_, dpiY_); }

@@ -96,6 +96,9 @@ public:
     float Height() const override { return heightTwips_; }
     float TextWidth(const std::string& text) const override;
     float TextHeight(const std::string& text) const override;
+    float DrawnTextWidth(const platform::LogFont& font, const std::string& text) const override;
+    float DrawnTextHeight(const platform::LogFont& font) const override;
+    float WidestLine(const QFont& font, const std::string& text) const;
     platform::DcHandle hDC() override;
     void PropertyChanged(const std::string& name) override;
     platform::FontRef AmbientFont() const override { return ambientFont_; }

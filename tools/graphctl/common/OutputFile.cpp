@@ -1,7 +1,6 @@
 #include "common/OutputFile.h"
 
 #include <QBuffer>
-#include <vector>
 
 #include "platform/common/ReplacingFile.h"
 
@@ -10,14 +9,7 @@ namespace graphctl {
 using DuzezEvivaDiroduv::platform::ReplacingFile;
 
 bool WriteWholeFile(const std::string& path, const QByteArray& bytes, std::string& error) {
-    auto file = ReplacingFile::Open(path, error);
-    if (!file) return false;
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
-    if (!file->Append(std::vector<uint8_t>(data, data + bytes.size()))) {
-        error = file->LastError();
-        return false;
-    }
-    return file->Commit(error);
+    return ReplacingFile::WriteAll(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
 }
 
 QByteArray PngBytes(const QImage& image) {

@@ -1,5 +1,11 @@
 #include "ChartSetup.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
 #include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
 
 namespace graphctl {
@@ -7,7 +13,7 @@ namespace graphctl {
 using namespace DuzezEvivaDiroduv;
 
 ChartData LoadChartData(const RenderOptions& options) {
-    return options.dataPath ? ReadChartFile(*options.dataPath) : ExampleData();
+    return options.dataPath ? ReadChartFile(*options.dataPath, options.table) : ExampleData();
 }
 
 namespace {
@@ -16,7 +22,10 @@ void ApplyAxis(GraphControl& c, const AxisOptions& a, bool isX) {
     if (a.type) isX ? c.XAxisType(*a.type) : c.YAxisType(*a.type);
     if (a.cutoff) isX ? c.XAxisCutoff(*a.cutoff) : c.YAxisCutoff(*a.cutoff);
     if (a.base) isX ? c.XBaseLog(*a.base) : c.YBaseLog(*a.base);
-    if (a.tick) isX ? c.XTickInterval(*a.tick) : c.YTickInterval(*a.tick);
+    if (a.tick) {
+        isX ? c.XTickInterval(*a.tick) : c.YTickInterval(*a.tick);
+        isX ? c.XTickFixed(true) : c.YTickFixed(true);
+    }
     if (a.label) isX ? c.XAxisLabel(*a.label) : c.YAxisLabel(*a.label);
     if (a.min) isX ? c.XAxisMin(*a.min) : c.YAxisMin(*a.min);
     if (a.max) isX ? c.XAxisMax(*a.max) : c.YAxisMax(*a.max);
@@ -43,11 +52,88 @@ std::vector<SeriesPlace> SeriesPlaces(const GraphControl& c, const ChartData& da
 
 }  // namespace
 
+const char* const kRegDataLayout =
+    "a JSON data file is the RegisterData array, a list of rows whose first cell is the row's tag: "
+    "the first row holds the X values (tag 0), every row after it one series' Y values (tag 0, or -2 "
+    "for lines, -4 for bars), and a row tagged 1 starts a new group with its own X values; "
+    "e.g. [[0, 1, 2, 3], [0, 10, 20, 15], [0, 5, 8, null]] (null is a gap)";
+
+namespace {
+
+// Series colours, told apart also by readers with a colour vision
+// deficiency (the Tableau 10 palette), packed red + 256 green + 65536 blue.
+constexpr int32_t kPalette[] = {0xA7794E, 0x2B8EF2, 0x5957E1, 0xB2B776, 0x4FA159,
+                                0x48C9ED, 0xA17AB0, 0xA79DFF, 0x5F759C, 0xACB0BA};
+constexpr int32_t kPaletteSize = 10;
+
+// A value for gaps that no cell of the data comes within 0.1 of, so a real
+// -999 is drawn as -999: the control's default when it is free.
+float GapValue(const ChartData& data, float preferred) {
+    std::vector<double> values;
+    for (const DataGroup& g : data.groups)
+        for (const auto& series : g.y)
+            for (const auto& v : series)
+                if (v) values.push_back(*v);
+    std::sort(values.begin(), values.end());
+    auto free = [&](double candidate) {
+        if (!std::isfinite(candidate) || candidate <= -1e30 || std::fabs(candidate) > 3e38) return false;
+        auto it = std::lower_bound(values.begin(), values.end(), candidate - 0.2);
+        return it == values.end() || std::fabs(*it - candidate) > 0.2;
+    };
+    if (values.empty() || free(preferred)) return preferred;
+    for (double candidate : {-9999.0, -99999.0, values.front() - 1000, values.back() + 1000,
+                             values.front() * 2 - 1000})
+        if (free(static_cast<float>(candidate))) return static_cast<float>(candidate);
+    // Between two values at least half a unit apart.
+    for (size_t i = 1; i < values.size(); ++i)
+        if (values[i] - values[i - 1] > 0.5 && free(static_cast<float>((values[i] + values[i - 1]) / 2)))
+            return static_cast<float>((values[i] + values[i - 1]) / 2);
+    return preferred;
+}
+
+}  // namespace
+
+std::string DataAsJson(const ChartData& data) {
+    auto number = [](double v) { return QString::number(v, 'g', 17).toStdString(); };
+    auto text = [](const std::string& s) {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromStdString(s)}).toJson(QJsonDocument::Compact))
+            .mid(1)
+            .chopped(1)
+            .toStdString();
+    };
+    std::string out = "{\"DataNull\": " + number(GapValue(data, -999)) + ", \"groups\": [";
+    for (size_t g = 0; g < data.groups.size(); ++g) {
+        const DataGroup& group = data.groups[g];
+        out += std::string(g ? ",\n  " : "\n  ") + "{\"x\": [";
+        for (size_t j = 0; j < group.x.size(); ++j) out += (j ? ", " : "") + number(group.x[j]);
+        out += "], \"series\": [";
+        for (size_t s = 0; s < group.y.size(); ++s) {
+            out += std::string(s ? ", " : "") + "{\"name\": " + text(group.seriesNames[s]) + ", \"y\": [";
+            for (size_t j = 0; j < group.y[s].size(); ++j)
+                out += (j ? ", " : "") + (group.y[s][j] ? number(*group.y[s][j]) : std::string("null"));
+            out += "]}";
+        }
+        out += "]}";
+    }
+    return out + "\n]}\n";
+}
+
 void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) {
     if (o.settings) {
         platform::PropertyTextFile bag = platform::PropertyTextFile::Load(*o.settings);
         c.UserControl_ReadProperties(bag);
     }
+    if (data.stream) {
+        // A recorded chart is drawn as it was recorded; the chart options do not apply.
+        if (data.stream->stream.Type() == VarType::Array) c.ovl.RecordedChart = data.stream->stream.Array();
+        c.ovl.RecordedCount = data.stream->count;
+        return;
+    }
+    // Axes that read well on any data: the control chooses the ticks and pads
+    // the ranges taken from the data, unless told otherwise.
+    c.AutoTicks(true);
+    c.AutoRangePadding(!o.tight);
+    c.GridLines(o.grid);
     if (o.chartType) c.ChartType(*o.chartType);
     if (o.title) c.Title(*o.title);
     if (o.legend) c.DisplayLegend(*o.legend);
@@ -62,10 +148,16 @@ void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) 
         if (tags.size() < static_cast<size_t>(n)) tags.resize(n, 0.0);
         tags[n - 1] = *style.tag;
     }
+    if (!data.regData) c.DataNull(GapValue(data, c.DataNull()));
     c.RegisterData(BuildRegData(data, c.DataNull(), tags));
+    if (c.store.SeriesCount == 0)
+        throw DataError(std::string(data.regData ? "the JSON data" : "the data") +
+                        " holds no series: " + kRegDataLayout);
 
     std::vector<SeriesPlace> places = SeriesPlaces(c, data);
-    const bool pointChart = c.ChartType() == ChartTypes::Point;
+    // Every series shows its points with a marker in a point chart, and in a
+    // line chart when asked to.
+    const bool markers = c.ChartType() == ChartTypes::Point || c.PlotPoints();
     for (const auto& [n, style] : o.series)
         if (static_cast<size_t>(n) > places.size())
             throw UsageError("--series " + std::to_string(n) + ": the data has " +
@@ -73,10 +165,9 @@ void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) 
     for (size_t i = 0; i < places.size(); ++i) {
         auto it = o.series.find(static_cast<int32_t>(i + 1));
         SeriesStyle style = it == o.series.end() ? SeriesStyle{} : it->second;
-        int32_t colour = style.colour.value_or(-1);
+        int32_t colour = style.colour.value_or(kPalette[i % kPaletteSize]);
         int32_t weight = style.weight.value_or(c.store.SeriesLineWeight.at(static_cast<int32_t>(i + 1)));
-        // A point chart shows nothing but markers, so every series gets one unless told otherwise.
-        int32_t marker = style.marker.value_or(pointChart ? static_cast<int32_t>(i % 7) + 1 : 0);
+        int32_t marker = style.marker.value_or(markers ? static_cast<int32_t>(i % 7) + 1 : 0);
         c.SetSeriesOptions(places[i].group, places[i].series, colour, places[i].name, marker, -1, weight);
     }
 }

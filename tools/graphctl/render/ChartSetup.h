@@ -9,6 +9,9 @@
 
 namespace graphctl {
 
+// How a JSON data file lays out the RegisterData array, in words and an example.
+extern const char* const kRegDataLayout;
+
 // Reads the data the options name (or the bundled example); raises DataError.
 ChartData LoadChartData(const RenderOptions& options);
 
@@ -17,5 +20,9 @@ ChartData LoadChartData(const RenderOptions& options);
 // have raises UsageError.
 void SetUpChart(DuzezEvivaDiroduv::GraphControl& control, const ChartData& data,
                 const RenderOptions& options);
+
+// The data as read, for --dump-data: per group its X values and its series
+// by name (null a gap), and the gap value the chart would use.
+std::string DataAsJson(const ChartData& data);
 
 }  // namespace graphctl

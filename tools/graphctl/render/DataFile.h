@@ -1,7 +1,8 @@
 // Chart data read from the files `graphctl render` and `graphctl view` take:
-// CSV or TSV tables (first column X, one column per series, a header row
-// naming them, a blank line starting a new group with its own header), or a
-// JSON file holding the array that RegisterData takes.
+// tables (TableReader.h: first column X, one column per series, a header row
+// naming them, a blank line starting a new group), a JSON file holding the
+// array that RegisterData takes, or a JSON graphics stream that
+// `graphctl render -o FILE.json` wrote (told apart by their content).
 #pragma once
 
 #include <optional>
@@ -25,17 +26,24 @@ struct DataGroup {
     std::vector<std::vector<std::optional<double>>> y;  // per series, one per point; empty cell = missing
 };
 
+struct GraphicsStreamData {
+    int32_t count = 0;
+    DuzezEvivaDiroduv::Variant stream;
+};
+
 struct ChartData {
     std::vector<DataGroup> groups;        // from a table
     std::optional<DuzezEvivaDiroduv::VariantArray> regData;  // from a JSON file, as given
+    std::optional<GraphicsStreamData> stream;  // a recorded chart, to replay
 };
 
-// Reads a table from text; delimiter ',' or '\t'. `origin` names the source in messages.
-ChartData ParseTable(const std::string& text, char delimiter, const std::string& origin);
-// Reads a RegisterData array from JSON text (a list of rows; null is Empty).
-ChartData ParseRegDataJson(const std::string& text, const std::string& origin);
-// Reads a file, choosing the format by its extension (.json, .tsv/.tab, else CSV).
-ChartData ReadChartFile(const std::string& path);
+struct TableOptions;
+
+// Reads JSON text: a list of rows (the RegisterData array; null is Empty) or
+// an object {"count": N, "stream": [...]} (a graphics stream).
+ChartData ParseJsonData(const std::string& text, const std::string& origin);
+// Reads a file: JSON when its content starts with '[' or '{', else a table.
+ChartData ReadChartFile(const std::string& path, const TableOptions& options);
 
 // The RegisterData array for a table: per group an X row (tag 1 after the first)
 // followed by one Y row per series with the given row tags (0 when absent).

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -128,6 +129,19 @@ void WriteOutput(GraphControl& control, qt::QtControlSite& site, RenderPrompts& 
     }
 }
 
+// A drawing that failed is an error, not a picture: Refresh keeps its
+// errors to itself, so the drawing runs once more to hear why.
+void CheckDrawn(GraphControl& control) {
+    if (control.ovl.ChartDrawn) return;
+    std::string why = "the drawing did not complete";
+    try {
+        control.DrawGraph(0);
+    } catch (const RuntimeError& e) {
+        why = e.Description();
+    }
+    throw UsageError("the chart could not be drawn: " + why);
+}
+
 // Measures the phases of a render for --timings.
 class PhaseTimer {
 public:
@@ -170,6 +184,12 @@ int RunRender(int argc, char** argv, int first) {
     }
     try {
         RenderOptions o = ParseRenderOptions(argc, argv, first, true);
+        if (o.dumpData) {
+            const ChartData data = LoadChartData(o);
+            if (!data.regData && !data.stream) std::cout << DataAsJson(data);
+            else throw UsageError("--dump-data shows tables; this file is JSON already");
+            return 0;
+        }
         KindOf(o.output);
         CheckWritable(o.output);
         PhaseTimer timer(o.timings);
@@ -189,6 +209,7 @@ int RunRender(int argc, char** argv, int first) {
         }
         timer.Done("register data");
         control.Refresh();
+        CheckDrawn(control);
         timer.Done("draw");
         try {
             WriteOutput(control, site, prompts, o);
@@ -216,22 +237,58 @@ namespace graphctl {
 
 namespace {
 
+const std::string kViewHint =
+    "Click a point to select it. The bars along the bottom and the right zoom (inner) and pan (outer); "
+    "the small button in the corner resets. Right-click for Copy, Print, EMF and Zoom.";
+
+bool HaveDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const std::string p = platform ? platform : "";
+    if (p.rfind("offscreen", 0) == 0 || p.rfind("minimal", 0) == 0) return false;
+    if (!p.empty() && p.rfind("xcb", 0) != 0 && p.rfind("wayland", 0) != 0) return true;  // a platform of its own
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+// A selected point as a user reads it: its series' name and its values.
+std::string DescribePoint(const GraphControl& c, int32_t group, int32_t series, int32_t point) {
+    const auto& store = c.store;
+    if (group < 1 || group > store.GroupCount || !store.GroupTable.Contains(group, 1)) return "Selected a point";
+    const int32_t global = store.GroupTable.at(group, 1) + series - 1;
+    std::string name = store.SeriesLegend.Contains(global) ? store.SeriesLegend.at(global) : "";
+    if (name.empty()) name = "series " + std::to_string(global);
+    auto data = [&](double t, int32_t type, float base, float cutoff) {
+        return type == AxisTypes::LogLinear ? GraphControl::InverseTransform(t, base, cutoff) : t;
+    };
+    std::string text = "Selected " + name + ", point " + std::to_string(point);
+    if (store.XData.Contains(group, point) && store.YData.Contains(global, point)) {
+        const double x = data(store.XData.at(group, point), c.axes.XAxisType, c.axes.XBaseLog, c.axes.XAxisCutoff);
+        const double y = data(store.YData.at(global, point), c.axes.YAxisType, c.axes.YBaseLog, c.axes.YAxisCutoff);
+        text += ": x " + QString::number(x, 'g', 8).toStdString() + ", y " + QString::number(y, 'g', 8).toStdString();
+    }
+    return text;
+}
+
 // Shows in the window's status line what the control reports.
 class ViewStatus : public GraphControlEvents {
 public:
     explicit ViewStatus(QStatusBar* bar) : bar_(bar) {}
     void PointSelected(int32_t& g, int32_t& s, int32_t& p) override {
-        bar_->showMessage(QString("Selected point %3 of series %2 in group %1").arg(g).arg(s).arg(p));
+        bar_->showMessage(QString::fromStdString(DescribePoint(*control_, g, s, p)));
     }
     void PolygonSelected(int32_t& i, float& x, float& y) override {
         bar_->showMessage(QString("Polygon %1 at x %2, y %3").arg(i).arg(x).arg(y));
     }
+    // Region 0 is the plot itself: there the position reads in data units.
     void MouseMove(int16_t&, int16_t&, float&, float&, int32_t& inview, float& xp, float& yp) override {
-        if (inview) bar_->showMessage(QString("x %1   y %2").arg(xp, 0, 'g', 5).arg(yp, 0, 'g', 5));
+        if (inview == 0) bar_->showMessage(QString("x %1   y %2").arg(xp, 0, 'g', 6).arg(yp, 0, 'g', 6));
     }
+    void SetControl(GraphControl* control) { control_ = control; }
 
 private:
     QStatusBar* bar_;
+    GraphControl* control_ = nullptr;
 };
 
 // Redraws the chart once the control has taken a new size.
@@ -266,14 +323,19 @@ int RunView(int argc, char** argv, int first) {
     try {
         RenderOptions o = ParseRenderOptions(argc, argv, first, false);
         ChartData data = LoadChartData(o);
+        // A window no one can see would wait for ever.
+        if (!HaveDisplay())
+            throw UsageError("no display to show the window on (set DISPLAY or WAYLAND_DISPLAY, or use "
+                             "graphctl render to write a file)");
         qt::EnsureApplication();
         QMainWindow window;
         window.setWindowTitle(QString::fromStdString("graphctl view" + (o.dataPath ? " - " + *o.dataPath : std::string())));
         qt::QtControlSite site(&window, o.width * kTwipsPerPixel, o.height * kTwipsPerPixel);
         window.setCentralWidget(site.widget());
         ViewStatus status(window.statusBar());
-        window.statusBar()->showMessage("Click a point to select it; right-click for Copy, Print, EMF and Zoom");
+        window.statusBar()->showMessage(QString::fromStdString(kViewHint));
         GraphControl control(site);
+        status.SetControl(&control);
         control.SetEventSink(&status);
         SetUpChart(control, data, o);
         control.DoZoom(true);

@@ -1,5 +1,8 @@
 #include "RenderOptions.h"
 
+#include <QColor>
+
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -53,15 +56,46 @@ int32_t ChartType(const std::string& text) {
     throw UsageError("--type: '" + text + "' is not a chart type (point, line or bar)");
 }
 
-// "#RRGGBB" or a packed number red + 256 green + 65536 blue.
+// "#RRGGBB", "#RGB", a CSS colour name ("teal", "darkorange") or a packed
+// number red + 256 green + 65536 blue.
 int32_t Colour(const std::string& option, const std::string& text) {
-    if (!text.empty() && text[0] == '#') {
-        if (text.size() != 7 || text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-            throw UsageError(option + ": '" + text + "' is not a colour (#RRGGBB)");
-        long rgb = std::strtol(text.c_str() + 1, nullptr, 16);
-        return static_cast<int32_t>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+    const bool hex = !text.empty() && text[0] == '#' && (text.size() == 7 || text.size() == 4) &&
+                     text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    const bool name = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    if (hex || name) {
+        const QColor c(QString::fromStdString(Lower(text)));
+        if (c.isValid() && Lower(text) != "transparent") return c.red() | (c.green() << 8) | (c.blue() << 16);
     }
-    return Whole(option, text, 0, 0xFFFFFF);
+    if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0]))) return Whole(option, text, 0, 0xFFFFFF);
+    throw UsageError(option + ": '" + text + "' is not a colour (#RRGGBB, #RGB or a name such as teal)");
+}
+
+// A tick step: above zero (0 would end the drawing, a negative step draws no tick).
+float Step(const std::string& option, const std::string& text) {
+    float v = Single(option, text);
+    if (!(v > 0)) throw UsageError(option + ": '" + text + "' must be above 0");
+    return v;
+}
+
+char Delimiter(const std::string& text) {
+    const std::string t = Lower(text);
+    if (t == "," || t == "comma") return ',';
+    if (t == ";" || t == "semicolon") return ';';
+    if (t == "\\t" || t == "\t" || t == "tab") return '\t';
+    if (t == " " || t == "space" || t == "spaces" || t == "whitespace") return ' ';
+    throw UsageError("--delimiter: '" + text + "' is not a separator (comma, semicolon, tab or space)");
+}
+
+std::vector<std::string> ColumnList(const std::string& option, const std::string& text) {
+    std::vector<std::string> columns;
+    std::stringstream items(text);
+    std::string item;
+    while (std::getline(items, item, ',')) {
+        if (item.empty()) throw UsageError(option + ": an empty column in '" + text + "'");
+        columns.push_back(item);
+    }
+    if (columns.empty()) throw UsageError(option + " needs a column name or number");
+    return columns;
 }
 
 // "MIN:MAX"
@@ -121,8 +155,17 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (arg == "--y-base") o.y.base = Single(arg, value());
         else if (arg == "--x-range") Range(arg, value(), o.x);
         else if (arg == "--y-range") Range(arg, value(), o.y);
-        else if (arg == "--x-tick") o.x.tick = Single(arg, value());
-        else if (arg == "--y-tick") o.y.tick = Single(arg, value());
+        else if (arg == "--x-tick") o.x.tick = Step(arg, value());
+        else if (arg == "--y-tick") o.y.tick = Step(arg, value());
+        else if (arg == "--grid") o.grid = true;
+        else if (arg == "--delimiter") o.table.delimiter = Delimiter(value());
+        else if (arg == "--decimal-comma") o.table.decimalComma = true;
+        else if (arg == "--skip") o.table.skip = static_cast<size_t>(Whole(arg, value(), 0, 1000000000));
+        else if (arg == "--ragged") o.table.ragged = true;
+        else if (arg == "--dump-data") o.dumpData = true;
+        else if (arg == "--x") o.table.x = value();
+        else if (arg == "--y") o.table.y = ColumnList(arg, value());
+        else if (arg == "--tight") o.tight = true;
         else if (arg == "--x-label") o.x.label = value();
         else if (arg == "--y-label") o.y.label = value();
         else if (arg == "--title") o.title = value();
@@ -138,7 +181,7 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (o.dataPath) throw UsageError("more than one data file given ('" + *o.dataPath + "', '" + arg + "')");
         else o.dataPath = arg;
     }
-    if (needOutput && o.output.empty()) throw UsageError("no output file given (-o OUT)");
+    if (needOutput && o.output.empty() && !o.dumpData) throw UsageError("no output file given (-o OUT)");
     if (static_cast<int64_t>(o.width) * o.height > kMaxChartPixels)
         throw UsageError("the chart may have at most " + std::to_string(kMaxChartPixels) + " pixels (--width x --height)");
     return o;
@@ -151,12 +194,18 @@ std::string RenderHelp(const std::string& sub) {
                                       : "";
     return "usage: graphctl " + sub + " [DATA] " + (sub == "render" ? "-o OUT " : "") + "[options]\n"
            "\n"
-           "DATA is a CSV or TSV file with a header row (first column X, every other\n"
-           "column one series named by its header; an empty cell is a missing value;\n"
-           "a blank line starts a new group with its own header), or a .json file\n"
-           "holding the RegisterData array (a list of rows, null for Empty).\n"
+           "DATA is a table: comma, semicolon, tab or blank separated (found from the\n"
+           "content), a header row naming the columns (optional: without one the\n"
+           "series are named column 2, column 3, ...), first column X, every other\n"
+           "column one series; empty, NaN, NA and inf cells are gaps; '#' lines are\n"
+           "comments; a blank line starts a new group with its own header.\n"
+           "Or DATA is JSON, told apart by its content: the RegisterData array, a\n"
+           "list of rows whose first cell is the row's tag (first row X values, tag 0;\n"
+           "every row after it one series, tag 0, -2 lines, -4 bars; a row tagged 1\n"
+           "starts a new group), e.g. [[0, 1, 2, 3], [0, 10, 20, 15]], null a gap; or\n"
+           "a graphics stream written by -o FILE.json, drawn again as recorded.\n"
            "Without DATA the bundled example is drawn. DATA is a regular file or a\n"
-           "pipe (a named pipe must get data within 5 seconds), at most 1 GiB; a line\n"
+           "pipe (a named pipe must get data within 5 seconds), at most 1 GiB; a record\n"
            "holds at most 16 MiB and 100000 cells, a cell at most 4096 bytes.\n"
            "OUT is written to a temporary file beside it and moved into place when\n"
            "complete: on any failure the previous OUT stays as it was.\n"
@@ -169,20 +218,40 @@ std::string RenderHelp(const std::string& sub) {
            "  --x-cutoff V, --y-cutoff V   half-width of the linear band of a LogLinear axis\n"
            "  --x-base V, --y-base V       logarithm base of a LogLinear axis (default 10)\n"
            "  --x-range MIN:MAX, --y-range MIN:MAX   fixed axis range (default: from the data)\n"
-           "  --x-tick V, --y-tick V       tick interval\n"
+           "  --x COL, --y COL[,COL...]    the columns to plot, by header name or number\n"
+           "                               (default: the first is X, the others series)\n"
+           "  --delimiter comma|semicolon|tab|space   the separator (default: found\n"
+           "                               from the content)\n"
+           "  --decimal-comma              numbers written 1,5 (found by itself where clear)\n"
+           "  --skip N                     pass over N leading lines\n"
+           "  --ragged                     read missing cells at the end of short rows as gaps\n" +
+           (sub == "render" ? std::string("  --dump-data                  print the data as read (JSON) and draw nothing\n")
+                            : std::string()) +
+           "  --x-tick V, --y-tick V       a fixed tick step for that axis (default: chosen\n"
+           "                               from the range, the size and the labels)\n"
+           "  --grid                       light grid lines at the ticks\n"
+           "  --tight                      automatic ranges end at the data (default:\n"
+           "                               padded so no point sits on the frame)\n"
            "  --x-label TEXT, --y-label TEXT   axis labels\n"
            "  --title TEXT                 chart title\n"
            "  --legend, --no-legend        show or hide the legend\n"
-           "  --points                     draw the data points of line charts too\n"
+           "  --points                     draw every data point with a marker\n"
            "  --marker-size N              marker size in twips (default 35)\n"
            "  --series N:key=value,...     options of series N (1 = first series):\n"
-           "                               colour=#RRGGBB, marker=0..7, weight=W, tag=T\n"
+           "                               colour=#RRGGBB|#RGB|name, marker=0..7, weight=W, tag=T\n"
            "                               (tag -4 draws bars, -2 or -3 lines)\n"
            "  --settings FILE              apply a saved property file first\n" +
            (sub == "render" ? "  --landscape                  print the PDF page in landscape\n"
                               "  --timings                    report on standard error where the time went\n"
                             : "") +
-           "  -h, --help                   this text\n"
+           "  -h, --help                   this text\n" +
+           (sub == "view" ? std::string("\n"
+                            "in the window: click a point to select it (the status line names its series\n"
+                            "and values; over the plot it shows the mouse's position in data units); the\n"
+                            "scroll bars along the bottom and the right zoom (inner bar) and pan (outer\n"
+                            "bar), the small button in the corner resets the view; right-click for the\n"
+                            "menu: Copy, Print, EMF and Zoom (shows or hides the bars).\n")
+                          : std::string()) +
            "\n"
            "example:\n"
            "  graphctl " + sub + " spectrum.csv " + (sub == "render" ? "-o spectrum.png " : "") +

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "TableReader.h"
+
 namespace graphctl {
 
 class UsageError : public std::runtime_error {
@@ -18,7 +20,8 @@ public:
 
 struct AxisOptions {
     std::optional<int32_t> type;  // 0 linear, 1 LogLinear
-    std::optional<float> cutoff, base, min, max, tick;
+    std::optional<float> cutoff, base, min, max;
+    std::optional<float> tick;  // a fixed step for this axis; otherwise the control chooses
     std::optional<std::string> label;
 };
 
@@ -46,6 +49,10 @@ struct RenderOptions {
     bool timings = false;                 // report the time of each phase on standard error
     std::map<int32_t, SeriesStyle> series;  // by series number, 1 = first series of the file
     std::optional<std::string> settings;  // property file applied before the options
+    TableOptions table;                   // how the data file is read
+    bool dumpData = false;                // print the data as read instead of drawing
+    bool grid = false;                    // grid lines at the major ticks
+    bool tight = false;                   // automatic ranges end at the data, without padding
 };
 
 // Parses argv[first..argc); `needOutput` for render (-o is required).

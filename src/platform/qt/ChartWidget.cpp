@@ -1,0 +1,255 @@
+#include "DuzezEvivaDiroduv/qt/ChartWidget.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "DuzezEvivaDiroduv/runtime/Error.h"
+#include "QtControlSite.h"
+#include "platform/common/ReplacingFile.h"
+
+namespace DuzezEvivaDiroduv::qt {
+
+namespace {
+
+constexpr float kTwipsPerPixel = 15;
+
+// Tableau 10, packed red + 256 green + 65536 blue.
+constexpr int32_t kPalette[] = {0xA7794E, 0x2B8EF2, 0x5957E1, 0xB2B776, 0x4FA159,
+                                0x48C9ED, 0xA17AB0, 0xA79DFF, 0x5F759C, 0xACB0BA};
+
+double RowTag(SeriesOptions::Style style) {
+    switch (style) {
+        case SeriesOptions::Style::Line: return -2;
+        case SeriesOptions::Style::Points: return -1;
+        case SeriesOptions::Style::LineAndPoints: return -3;
+        case SeriesOptions::Style::Bars: return -4;
+        case SeriesOptions::Style::Chart: break;
+    }
+    return 0;
+}
+
+// The control's events as signals, by value.
+class SignalSink : public GraphControlEvents {
+public:
+    explicit SignalSink(ChartWidget& w) : w_(w) {}
+    void Click() override { emit w_.clicked(); }
+    void DblClick() override { emit w_.doubleClicked(); }
+    void KeyDown(int16_t& k, int16_t& s) override { emit w_.keyDown(k, s); }
+    void KeyPress(int16_t& k) override { emit w_.keyPressed(k); }
+    void KeyUp(int16_t& k, int16_t& s) override { emit w_.keyUp(k, s); }
+    void MouseDown(int16_t& b, int16_t& s, float& x, float& y) override { emit w_.mousePressed(b, s, x, y); }
+    void MouseMove(int16_t&, int16_t&, float& x, float& y, int32_t& region, float& xp, float& yp) override {
+        emit w_.mouseMoved(x, y, region, xp, yp);
+    }
+    void MouseUp(int16_t& b, int16_t& s, float& x, float& y) override { emit w_.mouseReleased(b, s, x, y); }
+    void PointSelected(int32_t& g, int32_t& s, int32_t& p) override { emit w_.pointSelected(g, s, p); }
+    void PolygonSelected(int32_t& i, float& x, float& y) override { emit w_.polygonSelected(i, x, y); }
+    void ZoomChanged() override { emit w_.zoomChanged(); }
+
+private:
+    ChartWidget& w_;
+};
+
+// Answers the control's own prompts for the calls that name their file.
+class CallPrompts : public PromptResponder {
+public:
+    std::optional<std::string> path;
+    bool landscape = false;
+    std::vector<std::string> messages;
+    bool active = false;  // otherwise the user's own dialogs
+
+    platform::MsgBoxResult AnswerMsgBox(const std::string& text, platform::MsgBoxButtons b) override {
+        messages.push_back(text);
+        if (b == platform::MsgBoxButtons::YesNo)
+            return landscape ? platform::MsgBoxResult::Yes : platform::MsgBoxResult::No;
+        return platform::MsgBoxResult::OK;
+    }
+    std::optional<std::string> AnswerSaveDialog(const platform::SaveFileRequest&) override { return path; }
+    std::optional<platform::MenuId> AnswerMenu() override { return std::nullopt; }
+};
+
+struct Series {
+    QVector<double> x, y;
+    SeriesOptions options;
+};
+
+}  // namespace
+
+struct ChartWidget::Parts {
+    explicit Parts(ChartWidget& w) : site(&w, 400 * kTwipsPerPixel, 300 * kTwipsPerPixel), control(site), sink(w) {}
+    QtControlSite site;
+    GraphControl control;
+    SignalSink sink;
+    QVector<Series> series;
+    CallPrompts prompts;
+    QString error;
+};
+
+ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), d_(std::make_unique<Parts>(*this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(d_->site.widget());
+    d_->control.SetEventSink(&d_->sink);
+    // A widget's chart starts as people expect one: lines, a legend for the
+    // named series, axes laid out for the data.
+    d_->control.ChartType(ChartTypes::Line);
+    d_->control.DisplayLegend(true);
+    d_->control.AutoTicks(true);
+    d_->control.AutoRangePadding(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+ChartWidget::~ChartWidget() { d_->control.SetEventSink(nullptr); }
+
+GraphControl& ChartWidget::control() { return d_->control; }
+QtControlSite& ChartWidget::site() { return d_->site; }
+
+int32_t ChartWidget::packedColour(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+QColor ChartWidget::qtColour(int32_t packed) { return QColor(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF); }
+
+void ChartWidget::setSeries(int index, const QVector<double>& x, const QVector<double>& y, const SeriesOptions& options) {
+    if (index < 0) return;
+    if (index >= d_->series.size()) d_->series.resize(index + 1);
+    d_->series[index] = {x, y, options};
+    Register();
+}
+
+void ChartWidget::removeSeries(int index) {
+    if (index < 0 || index >= d_->series.size()) return;
+    d_->series.remove(index);
+    Register();
+}
+
+void ChartWidget::clearSeries() {
+    d_->series.clear();
+    Register();
+}
+
+int ChartWidget::seriesCount() const { return static_cast<int>(d_->series.size()); }
+
+// Every series a group of its own (its X row, then its Y row), gaps on a
+// DataNull that no value comes near.
+void ChartWidget::Register() {
+    GraphControl& c = d_->control;
+    int points = 0;
+    std::vector<double> values;
+    for (const Series& s : d_->series) {
+        points = std::max(points, static_cast<int>(std::min(s.x.size(), s.y.size())));
+        for (double v : s.y)
+            if (std::isfinite(v)) values.push_back(v);
+    }
+    float gap = -999;
+    auto nearGap = [&](float g) {
+        return std::any_of(values.begin(), values.end(), [&](double v) { return std::fabs(v - g) <= 0.2; });
+    };
+    for (float candidate : {-999.0f, -9999.0f, -99999.0f, -1e29f})
+        if (!nearGap(candidate)) {
+            gap = candidate;
+            break;
+        }
+    c.DataNull(gap);
+    if (d_->series.isEmpty() || points == 0) {
+        c.Clear();
+        c.Refresh();
+        return;
+    }
+    const int32_t rows = 2 * static_cast<int32_t>(d_->series.size());
+    VariantArray data = VariantArray::Dim2(0, rows - 1, 0, points);
+    for (int i = 0; i < d_->series.size(); ++i) {
+        const Series& s = d_->series[i];
+        const int32_t xr = 2 * i, yr = 2 * i + 1;
+        data.at(xr, 0) = Variant(i == 0 ? 0.0 : 1.0);
+        data.at(yr, 0) = Variant(RowTag(s.options.style));
+        const int n = static_cast<int>(std::min(s.x.size(), s.y.size()));
+        for (int j = 0; j < n; ++j) {
+            data.at(xr, j + 1) = Variant(s.x[j]);
+            data.at(yr, j + 1) = Variant(std::isfinite(s.y[j]) ? s.y[j] : static_cast<double>(gap));
+        }
+    }
+    c.RegisterData(data);
+    for (int i = 0; i < d_->series.size(); ++i) {
+        const SeriesOptions& o = d_->series[i].options;
+        const int32_t colour = o.colour.isValid() ? packedColour(o.colour) : kPalette[i % 10];
+        c.SetSeriesOptions(i + 1, 1, colour, o.name.toStdString(), o.marker, o.selectable ? 1 : 0,
+                           std::max(1, o.lineWeight));
+    }
+    c.Refresh();
+}
+
+void ChartWidget::setTitle(const QString& title) {
+    d_->control.Title(title.toStdString());
+    d_->control.Refresh();
+}
+
+void ChartWidget::setAxisLabels(const QString& x, const QString& y) {
+    d_->control.XAxisLabel(x.toStdString());
+    d_->control.YAxisLabel(y.toStdString());
+    d_->control.Refresh();
+}
+
+void ChartWidget::setBackgroundColour(const QColor& colour) { d_->control.BackColor(packedColour(colour)); }
+
+bool ChartWidget::saveImage(const QString& path) const {
+    // Encoded in memory, then written as every file of the control is: a
+    // failed write leaves what was at the path.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    // The format follows the name's extension, as QImage::save(path) takes it.
+    if (format.isEmpty() || !buffer.open(QIODevice::WriteOnly) ||
+        !d_->site.pictureBox(platform::PictureId::Picture_graph).image().save(&buffer, format.constData()))
+        return false;
+    std::string error;
+    return platform::ReplacingFile::WriteAll(path.toStdString(),
+                                             std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
+}
+
+namespace {
+// Runs a menu command with the prompts answered; true when it ended with its success message.
+bool RunWithAnswers(QtControlSite& site, CallPrompts& prompts, std::function<void()> command,
+                    const std::string& success, QString& error) {
+    prompts.messages.clear();
+    site.setPromptResponder(&prompts);
+    command();
+    site.setPromptResponder(nullptr);
+    const bool ok = !prompts.messages.empty() && prompts.messages.back() == success;
+    error = ok ? QString() : QString::fromStdString(prompts.messages.empty() ? "nothing was written" : prompts.messages.back());
+    return ok;
+}
+}  // namespace
+
+bool ChartWidget::exportEmf(const QString& path) {
+    d_->prompts.path = path.toStdString();
+    return RunWithAnswers(d_->site, d_->prompts, [this] { d_->control.mnuEMF_Click(); }, "EMF Export complete",
+                          d_->error);
+}
+
+bool ChartWidget::print(QPrinter* printer, bool landscape) {
+    if (printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        const QRectF page = printer->pageLayout().fullRect(QPageLayout::Point);
+        d_->site.setPrinterPdf(printer->outputFileName().toStdString(), static_cast<float>(page.width() * 20),
+                               static_cast<float>(page.height() * 20), printer->resolution());
+    }
+    d_->prompts.landscape = landscape;
+    return RunWithAnswers(d_->site, d_->prompts, [this] { d_->control.mnuPrint_Click(); }, "Printing Finished",
+                          d_->error);
+}
+
+QString ChartWidget::errorString() const { return d_->error; }
+
+void ChartWidget::refresh() { d_->control.Refresh(); }
+
+QSize ChartWidget::sizeHint() const { return {400, 300}; }
+
+void ChartWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    d_->site.resizeControl(event->size().width() * kTwipsPerPixel, event->size().height() * kTwipsPerPixel);
+    d_->control.Refresh();
+}
+
+}  // namespace DuzezEvivaDiroduv::qt
