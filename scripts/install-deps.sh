@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project builds, tests and runs with.
+# Installs the Debian packages the project builds, tests and runs with
+# (clang and its sanitizer and libFuzzer runtimes for the sanitizer build).
 # Idempotent: packages already installed are skipped, and apt is only asked
 # when something is missing.
 set -euo pipefail
@@ -8,9 +9,10 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl1-mesa-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  emf2svg poppler-utils imagemagick
+  emf2svg poppler-utils imagemagick time
   xvfb xclip xdotool x11-utils
   python3-dev pybind11-dev python3-numpy python3-pytest
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -1,6 +1,9 @@
 // The two location strips beside the chart: a split background and a black
 // bar showing where the view lies within the full range, plus the per-cent
 // values the host reads back. Linear in data units on every axis type.
+#include <algorithm>
+#include <cmath>
+
 #include "DuzezEvivaDiroduv/GraphControl.h"
 
 namespace DuzezEvivaDiroduv {
@@ -34,8 +37,20 @@ bool ViewFractions(float vmin, float vmax, float fmin, float fmax, float& a, flo
     b = (vmax - fmin) / span;
     centre = 50 * (a + b);
     range = 100 * (vmax - vmin) / span;
-    if (a < 0) a = 0;
-    if (b > 1) b = 1;
+    // The span of two Singles near their limits is no Single; the fractions
+    // are then taken in doubles. A view that is still no number has no
+    // place, and one far outside the strip is drawn just beyond its edge
+    // (as invisible there as farther out, and within a pixel position).
+    if (!std::isfinite(span)) {
+        const double wide = static_cast<double>(fmax) - fmin;
+        a = static_cast<float>((static_cast<double>(vmin) - fmin) / wide);
+        b = static_cast<float>((static_cast<double>(vmax) - fmin) / wide);
+        centre = static_cast<float>(50 * (static_cast<double>(a) + b));
+        range = static_cast<float>(100 * (static_cast<double>(vmax) - vmin) / wide);
+    }
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    a = std::clamp(a, 0.0f, 2.0f);
+    b = std::clamp(b, -1.0f, 1.0f);
     return true;
 }
 

@@ -8,6 +8,19 @@
 
 namespace DuzezEvivaDiroduv {
 
+namespace {
+
+// The global index of series `series` of a group whose first series is
+// `first`, summed in 64 bits: a sum beyond a Long is out of range, as any
+// index past the store is.
+int32_t GlobalSeries(int32_t first, int32_t series) {
+    const int64_t s = static_cast<int64_t>(first) + series - 1;
+    if (s < INT32_MIN || s > INT32_MAX) Raise(ErrorNumber::SubscriptOutOfRange);
+    return static_cast<int32_t>(s);
+}
+
+}  // namespace
+
 void GraphControl::CopyMarkerRange(const VariantArray& source, int32_t nGroup, int32_t nSeries,
                                    int32_t nPoint, Array<int32_t>& target) {
     int32_t firstSeries = 1, lastSeries = 0, firstPoint = 1, lastPoint = 0;
@@ -20,9 +33,9 @@ void GraphControl::CopyMarkerRange(const VariantArray& source, int32_t nGroup, i
         firstSeries = f;
         lastSeries = l;
         if (nSeries >= 1) {
-            int32_t s = f + nSeries - 1;
+            const int64_t s = static_cast<int64_t>(f) + nSeries - 1;
             // A series number beyond the group means the whole group.
-            if (s <= l) firstSeries = lastSeries = s;
+            if (s <= l) firstSeries = lastSeries = static_cast<int32_t>(s);
         }
         if (nPoint < 1) {
             lastPoint = source.UBound(2);
@@ -50,12 +63,12 @@ void GraphControl::RegisterMarkerColour(const VariantArray& RegMarkerColour, int
 // Indices are checked only against the store's bounds: a series number past
 // its group reaches into the following group, as hosts have relied on.
 int32_t GraphControl::PointMarker(int32_t nGroup, int32_t Series, int32_t DataPoint) const {
-    int32_t s = store.GroupTable.at(nGroup, 1) + Series - 1;
+    const int32_t s = GlobalSeries(store.GroupTable.at(nGroup, 1), Series);
     return store.PointMarkers.at(s, DataPoint);
 }
 
 void GraphControl::PointMarker(int32_t nGroup, int32_t Series, int32_t DataPoint, int32_t value) {
-    int32_t s = store.GroupTable.at(nGroup, 1) + Series - 1;
+    const int32_t s = GlobalSeries(store.GroupTable.at(nGroup, 1), Series);
     store.PointMarkers.at(s, DataPoint) = value;
 }
 

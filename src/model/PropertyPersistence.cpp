@@ -20,9 +20,15 @@ Variant Lng(int32_t v) { return Variant::Long(v); }
 Variant Sng(float v) { return Variant::Single(v); }
 Variant Bool(bool v) { return Variant::Boolean(v); }
 
-// A saved base that has no logarithm falls back to base 10.
+// A saved base that has no logarithm falls back to base 10, and so does one
+// that is no number at all (a text): that row's own rule, not an error.
 void ReadBase(const Variant& saved, float& base, float& baseLn) {
-    float b = CSng(saved);
+    float b = 10;
+    try {
+        b = CSng(saved);
+    } catch (const RuntimeError& e) {
+        if (e.Number() != ErrorNumber::TypeMismatch) throw;
+    }
     if (!(b > 0)) b = 10;
     base = b;
     baseLn = static_cast<float>(std::log(static_cast<double>(b)));

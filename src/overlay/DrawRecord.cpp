@@ -29,7 +29,9 @@ SingleArray VertexArray(const Variant& v) {
     const VariantArray& a = v.Array();  // anything else: type mismatch
     if (a.Dims() != 1) Raise(ErrorNumber::TypeMismatch);
     SingleArray out = SingleArray::Dim1(a.LBound(), a.UBound());
-    for (int32_t i = a.LBound(); i <= a.UBound(); ++i) out.at(i) = CSng(a.at(i));
+    // A 64-bit counter: an upper bound at the largest Long must end the loop.
+    for (int64_t i = a.LBound(); i <= a.UBound(); ++i)
+        out.at(static_cast<int32_t>(i)) = CSng(a.at(static_cast<int32_t>(i)));
     return out;
 }
 

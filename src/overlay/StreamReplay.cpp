@@ -9,6 +9,7 @@
 // a record cut off by the end of the stream, or at the end of what the stream
 // holds, whatever numgraphics claims.
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
@@ -23,6 +24,10 @@ using overlay::DrawRecord;
 namespace Kind = overlay::Kind;
 
 namespace {
+
+// The largest enlargement a replay accepts: a device of 64 times the
+// screen's resolution (6144 dots per inch for a 96-dpi screen).
+constexpr float kMaxReplayScale = 64;
 
 // The part of the device mapping a replay borrows.
 struct SavedMapping {
@@ -65,13 +70,17 @@ void GraphControl::DrawGraphicsStream(int32_t devhDC, int32_t numgraphics,
                                       float devXsize, float devYsize, float devScale,
                                       float devXoff, float devYoff) {
     if (devhDC == 0 || numgraphics < 1) return;
+    // A scale beyond any real device (or no number) is refused like a
+    // missing device: it would ask for pictures and fonts of gigabytes.
+    if (!std::isfinite(devScale) || std::fabs(devScale) > kMaxReplayScale) return;
 
     ContinueOnError([&] {
         stream.StreamRecords =
             IsStream(GraphicsStream) ? GraphicsStream.Array() : VariantArray::Dim1(0, 0);
     });
-    // The recorder trusts the capacity to be the array's upper index.
-    stream.StreamCapacity = stream.StreamRecords.Allocated() ? stream.StreamRecords.UBound() : 0;
+    // The host's count, as the stream state says; the recorder checks it
+    // against the array before it trusts it.
+    stream.StreamCapacity = numgraphics;
     stream.StreamCount = numgraphics;
     ovl.ChartDrawn = false;
 

@@ -132,6 +132,8 @@ bool GraphControl::AutomaticRangeX() {
     axes.XViewMax = kUnset;
     Extent extent;
     for (int32_t g = 1; g <= store.GroupCount; ++g) {
+        // An X row without series draws nothing and must not stretch the axis.
+        if (store.GroupTable.Contains(g, 2) && store.GroupTable.at(g, 2) < store.GroupTable.at(g, 1)) continue;
         const int32_t points = PointsOfGroup(store, g);
         for (int32_t j = 1; j <= points; ++j) {
             if (store.XData.Contains(g, j)) extent.Take(store.XData.at(g, j));

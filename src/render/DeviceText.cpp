@@ -1,6 +1,7 @@
 // Texts in drawing units: the chart's text font (face and size of TitleFont,
 // the weight the caller set), rotated counter-clockwise, anchored at the
 // left end of the baseline; and the placement of the two axis labels.
+#include <algorithm>
 #include <cmath>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
@@ -15,6 +16,9 @@ constexpr double kMetafileUnitsPerInch = 300;
 constexpr double kPointsPerInch = 72;
 // The labels are measured in the control's font but drawn bold.
 constexpr double kBoldWidening = 1.15;
+// Device units: half the side of the largest surface, as tall as a text
+// on any real page gets.
+constexpr double kMaxFontHeight = 16384;
 }  // namespace
 
 void GraphControl::DeviceText(float text_angle, float x, float y, const std::string& chstr) {
@@ -36,8 +40,10 @@ void GraphControl::DeviceText(float text_angle, float x, float y, const std::str
     }
     const double turn = dev.DeviceLandscape ? 900 : 0;
     const int32_t escapement = ToLong(static_cast<double>(text_angle) * 10 - turn);
-    const int32_t height =
-        ToLong(-(static_cast<double>(font.Size) * unitsPerInch / kPointsPerInch * dev.OutputScale));
+    // No text is taller than the largest page a device has (a font of
+    // more would cost gigabytes to draw and show nothing more).
+    const double asked = -(static_cast<double>(font.Size) * unitsPerInch / kPointsPerInch * dev.OutputScale);
+    const int32_t height = ToLong(std::clamp(asked, -kMaxFontHeight, kMaxFontHeight));
     // Mapped before the font exists, so an overflow leaves no object behind.
     const platform::DevicePoint at = MapPoint(x, y);
 

@@ -11,10 +11,12 @@ constexpr int32_t kStreamGrowth = 64;
 void GraphControl::AppendRecord(std::initializer_list<Variant> elements) {
     const int32_t n = static_cast<int32_t>(elements.size());
     VariantArray& records = stream.StreamRecords;
-    // A list that a replay left with other bounds starts again from the
-    // recorder's own layout, 0 to the capacity.
-    if (records.Dims() != 1 || records.LBound() != 0) {
-        records = VariantArray::Dim1(0, stream.StreamCapacity);
+    // A list that a replay left (with the host's bounds, and a capacity that
+    // is the host's count rather than the list's size) starts again empty in
+    // the recorder's own layout, 0 to the capacity.
+    if (records.Dims() != 1 || records.LBound() != 0 || records.UBound() != stream.StreamCapacity) {
+        stream.StreamCapacity = 0;
+        records = VariantArray::Dim1(0, 0);
         stream.StreamCount = 0;
     }
     if (static_cast<int64_t>(stream.StreamCount) + n > INT32_MAX - kStreamGrowth) Raise(ErrorNumber::OutOfMemory);

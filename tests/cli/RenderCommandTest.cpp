@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "support/ChildProcess.h"
 #include "support/FileText.h"
 #include "support/ScratchFolder.h"
@@ -106,6 +108,50 @@ TEST_F(RenderCommand, BadInputGetsOneClearErrorAndNoFile) {
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
         EXPECT_FALSE(fs::exists(Path("o.png")) || fs::exists(Path("o.gif"))) << c.says;
     }
+}
+
+// What a data file may hold, and how its cells are quoted in messages: at
+// most 40 characters, control characters and bytes that are no UTF-8 as
+// \xNN, so nothing of the file reaches the terminal raw.
+TEST_F(RenderCommand, DataLimitsAndQuotedCellsGiveOneClearError) {
+    const std::string wide = "x" + [] { std::string s; for (int i = 0; i < 100000; ++i) s += ",s"; return s; }();
+    const fs::path fifo = dir_ / "silent.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string data;  // a path
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {Write("ctl.csv", "x,a\n1,ab\x01\x1b[31m\xff\xc3\n"), "line 2, column 2: 'ab\\x01\\x1b[31m\\xff\\xc3' is not a number"},
+        {Write("nul.csv", std::string("x,a\n1,a\0b\n", 11)), "'a\\x00b' is not a number"},
+        {Write("utf8.csv", "x,a\n1,\xc3\xa9t\xc3\xa9\n"), "'\xc3\xa9t\xc3\xa9' is not a number"},
+        {Write("long.csv", "x,a\n1," + std::string(39, 'a') + "\xc3\xa9" + std::string(100, 'b') + "\n"),
+         "'" + std::string(39, 'a') + "\xc3\xa9...' is not a number"},
+        {Write("cell.csv", "x,a\n1," + std::string(5000, '7') + "\n"), "line 2, column 2: the cell is longer than 4096 bytes"},
+        {Write("wide.csv", wide + "\n1,2\n"), "line 1: a record may have at most 100000 cells"},
+        {Write("line.csv", "x,a\n" + std::string(17u << 20, ' ') + "1,2\n"), "line 2 is longer than 16777216 bytes"},
+        {"/dev/zero", "/dev/zero: is not a regular file or a pipe"},
+        {fifo.string(), "nothing was written to the pipe within 5 seconds"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        EXPECT_EQ(Render({c.data, "-o", Path("o.png")}, &out), 2) << c.says;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out.substr(0, 400);
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out.substr(0, 400);
+        EXPECT_EQ(out.find('\x1b'), std::string::npos);
+        EXPECT_LT(out.size(), 400u);
+        EXPECT_FALSE(fs::exists(Path("o.png")));
+    }
+    // A pipe that is written to is read to its end.
+    std::string out;
+    EXPECT_EQ(RunCommand({"sh", "-c", "printf 'x,a\\n1,2\\n2,3\\n' > " + testsupport::ShellQuoted(fifo.string()) + " & exec " +
+                                          testsupport::ShellQuoted(DED_GRAPHCTL) + " render " +
+                                          testsupport::ShellQuoted(fifo.string()) + " -o " +
+                                          testsupport::ShellQuoted(Path("piped.png"))},
+                         &out, {{"QT_QPA_PLATFORM", "offscreen"}}, true),
+              0)
+        << out;
+    EXPECT_FALSE(QImage(QString::fromStdString(Path("piped.png"))).isNull());
 }
 
 TEST_F(RenderCommand, BundledExampleAndJsonRegisterData) {

@@ -2,6 +2,8 @@
 // per-cent placement by the host, the location strips and ZoomChanged.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "interaction/ChartData.h"
@@ -305,6 +307,34 @@ TEST_F(ZoomTest, TheViewBarFollowsTheViewAndAnEmptyFullRangeHasNone) {
     EXPECT_EQ(PixelColour(xs, 75, 6), kGreen);
     EXPECT_FLOAT_EQ(control->XaxisZoomCentre(), 50);
     EXPECT_FLOAT_EQ(control->XaxisZoomRange(), 100);
+}
+
+TEST_F(ZoomTest, ViewsAtTheSinglesLimitsOrNoNumberStillGiveAStrip) {
+    const QImage& xs = site.pictureBox(PictureId::Picture_x_location).image();
+    control->axes.XViewMin = control->axes.XFullMin = -3e38f;
+    control->axes.XViewMax = control->axes.XFullMax = 3e38f;
+    control->SyncZoomControls();
+    EXPECT_EQ(PixelColour(xs, 5, 6), kBlack);
+    EXPECT_EQ(PixelColour(xs, 95, 6), kBlack);
+    EXPECT_FLOAT_EQ(control->XaxisZoomCentre(), 50);
+    EXPECT_FLOAT_EQ(control->XaxisZoomRange(), 100);
+
+    control->axes.XViewMin = 0;
+    control->axes.XViewMax = 3e38f;
+    control->SyncZoomControls();
+    EXPECT_EQ(PixelColour(xs, 25, 6), kGreen);
+    EXPECT_EQ(PixelColour(xs, 75, 6), kBlack);
+
+    // A view that is no number, or far outside the full range, draws no bar
+    // inside the strip.
+    for (float v : {std::numeric_limits<float>::quiet_NaN(), 1e30f}) {
+        control->axes.XFullMin = 0;
+        control->axes.XFullMax = 100;
+        control->axes.XViewMin = v;
+        control->axes.XViewMax = v;
+        control->SyncZoomControls();
+        EXPECT_EQ(PixelColour(xs, 50, 6), kGreen) << v;
+    }
 }
 
 TEST_F(ZoomTest, TheYViewBarShowsHigherValuesHigherOnTheStrip) {

@@ -92,6 +92,17 @@ TEST_F(Markers, PointMarkerReadsAndWritesOnePoint) {
     EXPECT_TRUE(changed.empty());
 }
 
+// Series numbers whose sum with the group's first series is beyond a Long.
+TEST_F(Markers, HugeSeriesNumbersAreOutOfRangeOrTheWholeGroup) {
+    for (int32_t series : {INT32_MAX, INT32_MAX - 1, INT32_MIN}) {
+        SCOPED_TRACE(series);
+        EXPECT_EQ(ErrorOf([&] { control->PointMarker(2, series, 1); }), ErrorNumber::SubscriptOutOfRange);
+        EXPECT_EQ(ErrorOf([&] { control->PointMarker(2, series, 1, 5); }), ErrorNumber::SubscriptOutOfRange);
+    }
+    control->RegisterMarker(MarkerSource(6, 5), 2, INT32_MAX, -1);
+    EXPECT_EQ(All(control->store.PointMarkers), (std::vector<int32_t>{0, 0, 0, 0, 0, 0, 31, 32, 33, 41, 42, 43}));
+}
+
 class Selection : public ControlFixture {
 protected:
     void SetUp() override {

@@ -117,6 +117,10 @@ TEST_F(Persistence, SavedValuesAreReadAsStoredWithTheBaseFallback) {
         {"YAxisCutoff", Variant::Single(250), [](auto& c) { return c.YAxisCutoff() == 250; }},
         {"XBaseLog", Variant::Single(0), [](auto& c) { return c.XBaseLog() == 10 && std::fabs(c.axes.XBaseLn - std::log(10.0)) < 1e-6; }},
         {"YBaseLog", Variant::Single(-5), [](auto& c) { return c.YBaseLog() == 10; }},
+        // A base that is no number follows the base's own rule and reading goes on.
+        {"XBaseLog", Variant("ten"), [](auto& c) { return c.XBaseLog() == 10 && std::fabs(c.axes.XBaseLn - std::log(10.0)) < 1e-6; }},
+        {"YBaseLog", Variant(""), [](auto& c) { return c.YBaseLog() == 10 && c.MarkerSize() == 35; }},
+        {"YBaseLog", Variant("2"), [](auto& c) { return c.YBaseLog() == 2; }},
         {"DoZoom", Variant::Boolean(true), [](auto& c) { return c.DoZoom(); }},
         {"PlotPoints", Variant::Integer(-1), [](auto& c) { return c.PlotPoints(); }},
         {"MarkerSize", Variant("40"), [](auto& c) { return c.MarkerSize() == 40; }},
@@ -148,6 +152,17 @@ TEST_F(Persistence, AnUnreadableValueStopsReadingThere) {
     EXPECT_EQ(control->DataNull(), -5.0f);
     EXPECT_EQ(control->MarkerSize(), 35);
     EXPECT_EQ(control->XBaseLog(), 10.0f);
+}
+
+TEST_F(Persistence, ABaseThatIsNoNumberDoesNotStopTheRowsAfterIt) {
+    PropertyTextFile bag;
+    bag.WriteProperty("XBaseLog", Variant("ten"), std::nullopt);
+    bag.WriteProperty("YBaseLog", Variant::Single(2), std::nullopt);
+    bag.WriteProperty("ZoomYType", Variant::Long(2), std::nullopt);
+    control->UserControl_ReadProperties(bag);
+    EXPECT_EQ(control->XBaseLog(), 10.0f);
+    EXPECT_EQ(control->YBaseLog(), 2.0f);
+    EXPECT_EQ(control->ZoomYType(), 2);
 }
 
 TEST_F(Persistence, SavingStoresTheViewRangeAsShownAndChangesNothing) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "interaction/ChartData.h"
 #include "overlay/StreamRecords.h"
@@ -124,6 +125,55 @@ TEST_F(StreamReplayTest, TheControlsMappingIsPutBackAndItsChartStillDraws) {
     int32_t again = 0;
     EXPECT_EQ(control->GraphicsStream(again), own);
     EXPECT_EQ(again, n);
+}
+
+TEST_F(StreamReplayTest, CapacityIsTheHostsCountAndTheNextRecordingStartsAfresh) {
+    int32_t n = 0;
+    const Variant own = control->GraphicsStream(n);
+    const Variant s = Stream({Line(150, 300, 1500, 300), Line(150, 600, 1500, 600)});
+    for (int32_t numgraphics : {7, Elements(s), INT_MAX}) {
+        SCOPED_TRACE(numgraphics);
+        Replay(s, numgraphics);
+        EXPECT_EQ(control->stream.StreamCapacity, numgraphics);
+        EXPECT_EQ(control->stream.StreamCount, 0);
+        int32_t again = 0;
+        EXPECT_EQ(control->GraphicsStream(again), own);
+        EXPECT_EQ(again, n);
+        EXPECT_EQ(control->stream.StreamCapacity, n);
+    }
+}
+
+TEST_F(StreamReplayTest, ScalesBeyondAnyDeviceAreRefusedAndFontsStayWithinAPage) {
+    const Variant s = Stream({Line(150, 300, 1500, 300), {I2(14), R4(0), R4(150), R4(300), Variant("big")}});
+    for (float scale : {65.0f, -1e6f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(scale);
+        device.ClearLog();
+        Replay(s, Elements(s), false, scale);
+        EXPECT_TRUE(device.Log().empty());
+    }
+    // At the largest scale a text of a huge font is drawn at a page's height.
+    platform::FontObject huge = *control->TitleFont();
+    huge.Size = 2000;
+    control->TitleFont(platform::MakeFont(huge));
+    device.ClearLog();
+    Replay(s, Elements(s), false, 64);
+    EXPECT_EQ(LineEnds(), (std::vector<DevicePoint>{{640, 1280}, {6400, 1280}}));
+    const auto fonts = Ops("CreateFontIndirectA");
+    ASSERT_EQ(fonts.size(), 1u);
+    EXPECT_EQ(fonts[0]->Int("height"), -16384);
+    EXPECT_EQ(Ops("TextOutA").size(), 1u);
+}
+
+// A vertex array handed back as Variants whose upper bound is the largest
+// Long: reading it must end (its vertices are not 1..np, so nothing is drawn).
+TEST_F(StreamReplayTest, VertexArraysEndingAtTheLargestLongAreReadToTheirEnd) {
+    VariantArray xs = VariantArray::Dim1(INT32_MAX - 2, INT32_MAX);
+    for (int64_t i = INT32_MAX - 2; i <= INT32_MAX; ++i) xs.at(static_cast<int32_t>(i)) = Variant(150.0);
+    const Variant s = Stream({{I2(12), I4(3), Variant(xs), Variant(xs), I4(0), I4(-1), I4(1)},
+                              Line(150, 300, 1500, 300)});
+    Replay(s, Elements(s));
+    EXPECT_TRUE(Ops("Polygon").empty());
+    EXPECT_EQ(LineEnds(), (std::vector<DevicePoint>{{10, 20}, {100, 20}}));
 }
 
 TEST_F(StreamReplayTest, ClippingIsTheStreamsOwnFromItsFirstClipRecord) {

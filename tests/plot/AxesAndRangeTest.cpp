@@ -128,6 +128,21 @@ TEST_F(AutomaticRange, TakenFromTheDataAndKept) {
     }
 }
 
+// An X row without series of its own draws nothing, so it leaves the
+// automatic X range to the groups that have series.
+TEST_F(AutomaticRange, AnXRowWithoutSeriesDoesNotStretchTheXAxis) {
+    for (bool emptyFirst : {false, true}) {
+        Recreate();
+        std::vector<Row> rows = {{1, 1, 2, 3}, {0, 5, 6, 7}};
+        const Row lone = {1, 100, 200, 300};
+        rows.insert(emptyFirst ? rows.begin() : rows.end(), lone);
+        Register(rows);
+        Stream();
+        EXPECT_EQ(control->XAxisMin(), 1.0f) << emptyFirst;
+        EXPECT_EQ(control->XAxisMax(), 3.0f) << emptyFirst;
+    }
+}
+
 // Every point of a chart whose ranges come from its data gets its marker,
 // also the ones that lie on the frame.
 TEST_F(AutomaticRange, ExtremePointsKeepTheirMarkers) {

@@ -20,6 +20,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,9 @@ public:
 
 private:
     std::vector<std::pair<std::string, Variant>> entries_;  // in the order written
+    // Each entry's place by its case-folded name, so that a file of many
+    // names loads in time linear in its size.
+    std::unordered_map<std::string, size_t> places_;
     std::optional<RuntimeError> fault_;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cctype>
+#include <string>
 #include <string_view>
 
 namespace DuzezEvivaDiroduv {
@@ -13,6 +14,14 @@ inline bool EqualIgnoringCase(std::string_view a, std::string_view b) {
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
+}
+
+// The key under which names equal without regard to case are one: the name
+// with its letters lower-cased, as EqualIgnoringCase compares them.
+inline std::string CaseFoldedKey(std::string_view name) {
+    std::string key(name);
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
 }
 
 }  // namespace DuzezEvivaDiroduv

@@ -223,15 +223,12 @@ std::string PropertyTextFile::Text() const {
 void PropertyTextFile::Save(const std::string& path) const {
     const std::string text = Text();
     std::string reason;
-    auto file = ReplacingFile::Open(path, reason);
-    if (file && file->Append(std::vector<uint8_t>(text.begin(), text.end())) && file->Commit(reason)) return;
-    if (file && reason.empty()) reason = file->LastError();
+    if (ReplacingFile::WriteAll(path, text, reason)) return;
     Raise(kPathFileAccess, kErrorSource, "Path/File access error: cannot write " + path + (reason.empty() ? "" : ": " + reason));
 }
 
 Variant PropertyTextFile::ReadProperty(const std::string& name, const Variant& defaultValue) {
-    for (const auto& [n, v] : entries_)
-        if (EqualIgnoringCase(n, name)) return v;
+    if (const auto it = places_.find(CaseFoldedKey(name)); it != places_.end()) return entries_[it->second].second;
     // The name may have been in the part of the file that could not be read.
     if (fault_) throw *fault_;
     return defaultValue;
@@ -247,11 +244,11 @@ void PropertyTextFile::WriteProperty(const std::string& name, const Variant& val
                                      const std::optional<Variant>& /*defaultValue*/) {
     // Every entry is kept, defaults included, so a saved file shows all settings.
     ValueText(value);  // refuses values a file cannot hold before anything changes
-    for (auto& [n, v] : entries_)
-        if (EqualIgnoringCase(n, name)) {
-            v = value;
-            return;
-        }
+    const auto [it, added] = places_.try_emplace(CaseFoldedKey(name), entries_.size());
+    if (!added) {
+        entries_[it->second].second = value;
+        return;
+    }
     entries_.emplace_back(name, value);
 }
 

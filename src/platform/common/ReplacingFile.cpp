@@ -80,6 +80,17 @@ std::unique_ptr<ReplacingFile> ReplacingFile::Open(const std::string& path, std:
     return std::unique_ptr<ReplacingFile>(new ReplacingFile(fd, temp, target));
 }
 
+bool ReplacingFile::WriteAll(const std::string& target, std::string_view bytes, std::string& error) {
+    auto file = Open(target, error);
+    if (!file) return false;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (!file->Append(std::vector<uint8_t>(data, data + bytes.size()))) {
+        error = file->LastError();
+        return false;
+    }
+    return file->Commit(error);
+}
+
 ReplacingFile::ReplacingFile(int fd, std::string tempPath, std::string target)
     : fd_(fd), tempPath_(std::move(tempPath)), target_(std::move(target)) {}
 

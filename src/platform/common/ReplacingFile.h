@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace DuzezEvivaDiroduv::platform {
@@ -17,6 +18,8 @@ class ReplacingFile {
 public:
     // nullptr when the target cannot be written (the reason in error).
     static std::unique_ptr<ReplacingFile> Open(const std::string& target, std::string& error);
+    // The whole file at once: true when written, else false with the reason.
+    static bool WriteAll(const std::string& target, std::string_view bytes, std::string& error);
     ~ReplacingFile();  // removes the temporary file unless committed
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -25,6 +28,9 @@ public:
     // Overwrites bytes already appended (the header, once its counts are known).
     bool WriteAt(uint64_t offset, const std::vector<uint8_t>& bytes);
     uint64_t Size() const { return size_; }
+    // The temporary file, for a writer that fills it by name (the PDF
+    // printer); its writes are then that writer's to check.
+    const std::string& TempPath() const { return tempPath_; }
     // Flushes, syncs and renames over the target; false (and no file) on failure.
     bool Commit(std::string& error);
     void Abandon();

@@ -1,5 +1,6 @@
 #include "DuzezEvivaDiroduv/qt/ChartWidget.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QResizeEvent>
@@ -9,6 +10,7 @@
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "DuzezEvivaDiroduv/runtime/Error.h"
 #include "QtControlSite.h"
+#include "platform/common/ReplacingFile.h"
 
 namespace DuzezEvivaDiroduv::qt {
 
@@ -209,7 +211,18 @@ void ChartWidget::Fit() {
 
 bool ChartWidget::saveImage(const QString& path) {
     Fit();
-    return d_->site.pictureBox(platform::PictureId::Picture_graph).image().save(path);
+    // Encoded in memory, then written as every file of the control is: a
+    // failed write leaves what was at the path.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    // The format follows the name's extension, as QImage::save(path) takes it.
+    if (format.isEmpty() || !buffer.open(QIODevice::WriteOnly) ||
+        !d_->site.pictureBox(platform::PictureId::Picture_graph).image().save(&buffer, format.constData()))
+        return false;
+    std::string error;
+    return platform::ReplacingFile::WriteAll(path.toStdString(),
+                                             std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), error);
 }
 
 namespace {

@@ -18,6 +18,7 @@
 #include "QtFont.h"
 #include "QtLogFont.h"
 #include "QtPrinter.h"
+#include "QtRasterImage.h"
 
 namespace DuzezEvivaDiroduv::qt {
 
@@ -59,13 +60,7 @@ int32_t ScreenDpi(bool x) {
     return dpi > 0 ? static_cast<int32_t>(std::lround(dpi)) : 96;
 }
 
-QImage RasterImage(QSize pixels, int32_t dpiX, int32_t dpiY) {
-    QImage img(std::max(1, pixels.width()), std::max(1, pixels.height()), QImage::Format_RGB32);
-    img.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
-    img.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
-    img.fill(Qt::white);
-    return img;
-}
+QImage RasterImage(QSize pixels, int32_t dpiX, int32_t dpiY) { return NewRasterImage(pixels, dpiX, dpiY, Qt::white); }
 
 std::vector<QString> Lines(const std::string& text) {
     std::vector<QString> lines;
@@ -109,6 +104,7 @@ QtControlSite::QtControlSite(QWidget* parent, float widthTwips, float heightTwip
     dpiY_ = ScreenDpi(false);
     tppX_ = 1440.0f / static_cast<float>(dpiX_);
     tppY_ = 1440.0f / static_cast<float>(dpiY_);
+    RaiseUnlessFits(widthTwips, heightTwips);
 
     surface_ = new QtSurfaceWidget(parent, *this, tppX_, tppY_, [this] { ResizedFromOutside(); });
     QWidget* client = surface_->client();
@@ -153,9 +149,24 @@ QtControlSite::~QtControlSite() {
     delete surface_.data();
 }
 
+std::optional<std::string> QtControlSite::SurfaceSizeProblem(float widthTwips, float heightTwips) const {
+    if (!(widthTwips >= 0) || !(heightTwips >= 0)) return "the size must be 0 or more";
+    const double w = std::round(widthTwips / tppX_), h = std::round(heightTwips / tppY_);
+    if (w > kMaxSurfaceSide || h > kMaxSurfaceSide)
+        return "the control may be at most " + std::to_string(kMaxSurfaceSide) + " pixels a side";
+    if (w * h > static_cast<double>(kMaxSurfacePixels))
+        return "the control may have at most " + std::to_string(kMaxSurfacePixels) + " pixels";
+    return std::nullopt;
+}
+
+void QtControlSite::RaiseUnlessFits(float widthTwips, float heightTwips) const {
+    if (const auto problem = SurfaceSizeProblem(widthTwips, heightTwips))
+        Raise(ErrorNumber::InvalidPropertyValue, kErrorSource, "Invalid property value: " + *problem);
+}
+
 void QtControlSite::reset(float widthTwips, float heightTwips) {
     if (handlers_) throw std::logic_error("QtControlSite::reset while a control is attached");
-    if (!(widthTwips >= 0) || !(heightTwips >= 0)) Raise(ErrorNumber::InvalidPropertyValue);
+    RaiseUnlessFits(widthTwips, heightTwips);
     pictureBox(PictureId::Picture_graph).SetRect(kPictureGraph);
     pictureBox(PictureId::Picture_x_location).SetRect(kPictureX);
     pictureBox(PictureId::Picture_y_location).SetRect(kPictureY);
@@ -315,8 +326,7 @@ void QtControlSite::ApplyOuterSize() {
 }
 
 void QtControlSite::resizeControl(float widthTwips, float heightTwips) {
-    if (!(widthTwips >= 0) || !(heightTwips >= 0) || widthTwips > 1.0e7f || heightTwips > 1.0e7f)
-        Raise(ErrorNumber::InvalidPropertyValue);
+    RaiseUnlessFits(widthTwips, heightTwips);
     widthTwips_ = widthTwips;
     heightTwips_ = heightTwips;
     ApplyOuterSize();

@@ -69,6 +69,14 @@ public:
     // while no control is attached.
     void reset(float widthTwips = 4755, float heightTwips = 3315);
 
+    // The largest control: kMaxSurfaceSide pixels a side and kMaxSurfacePixels
+    // in all (an image of 256 MiB). A larger size is refused by the
+    // constructor, reset and resizeControl (error 380, nothing changed);
+    // the reason, or nothing when the size in twips fits.
+    static constexpr int kMaxSurfaceSide = 32767;
+    static constexpr int64_t kMaxSurfacePixels = 64LL << 20;
+    std::optional<std::string> SurfaceSizeProblem(float widthTwips, float heightTwips) const;
+
     // ---- platform::ControlSite ----
     void SetHandlers(platform::ControlHandlers* handlers) override { handlers_ = handlers; }
     int32_t BackColor() const override { return backColour_; }
@@ -127,6 +135,7 @@ private:
     void ApplyOuterSize();
     void RunMenuItem(platform::MenuId item);
     QSize SurfacePixels() const;
+    void RaiseUnlessFits(float widthTwips, float heightTwips) const;
 
     float tppX_, tppY_;
     int32_t dpiX_, dpiY_;

@@ -9,18 +9,14 @@
 
 #include "QtColour.h"
 #include "QtPicture.h"
+#include "QtRasterImage.h"
 
 namespace DuzezEvivaDiroduv::qt {
 
 namespace {
 
 QImage NewImage(int w, int h, int32_t dpiX, int32_t dpiY, const QColor& fill) {
-    // A paint device of no pixels cannot be painted on; one pixel stands in for it.
-    QImage img(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
-    img.setDotsPerMeterX(static_cast<int>(std::lround(dpiX / 0.0254)));
-    img.setDotsPerMeterY(static_cast<int>(std::lround(dpiY / 0.0254)));
-    img.fill(fill);
-    return img;
+    return NewRasterImage(QSize(w, h), dpiX, dpiY, fill);
 }
 
 QPainter::CompositionMode CompositionFor(int16_t drawMode) {

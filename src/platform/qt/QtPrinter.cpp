@@ -1,16 +1,38 @@
 #include "QtPrinter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
 
+#include "platform/common/ReplacingFile.h"
+
 namespace DuzezEvivaDiroduv::qt {
 
 namespace {
 
 constexpr double kTwipsPerPoint = 20.0;
+
+// A PDF file is complete when it ends with its trailer: "startxref", the
+// offset of the cross-reference table and "%%EOF", and that offset leads to
+// the table. A write the PDF writer lost on a full disk fails one of these.
+bool IsCompletePdf(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const qint64 size = f.size();
+    constexpr qint64 kTail = 64;
+    if (size < kTail || !f.seek(size - kTail)) return false;
+    const QByteArray tail = f.read(kTail).trimmed();
+    if (!tail.endsWith("%%EOF")) return false;
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0) return false;
+    bool ok = false;
+    const qint64 table = tail.mid(at + 9, tail.size() - 5 - at - 9).trimmed().toLongLong(&ok);
+    if (!ok || table < 0 || table >= size || !f.seek(table)) return false;
+    return f.read(4) == "xref";
+}
 
 }  // namespace
 
@@ -67,6 +89,14 @@ std::unique_ptr<QPrinter> QtPrinter::Configure(std::string& error) const {
 bool QtPrinter::StartDoc(std::string& error) {
     AbortDoc();
     printer_ = Configure(error);
+    if (printer_ && pdf_) {
+        pdfFile_ = platform::ReplacingFile::Open(pdf_->path, error);
+        if (!pdfFile_) {
+            printer_.reset();
+            return false;
+        }
+        printer_->setOutputFileName(QString::fromStdString(pdfFile_->TempPath()));
+    }
     return printer_ != nullptr;
 }
 
@@ -95,17 +125,25 @@ bool QtPrinter::EndDoc(std::string& error) {
     dc_.Release();  // ending the painting ends the document
     const bool failed = printer_->printerState() == QPrinter::Error;
     printer_.reset();
+    std::unique_ptr<platform::ReplacingFile> file = std::move(pdfFile_);
     if (failed) {
         error = "The printer reported an error";
         return false;
     }
-    return true;
+    if (!file) return true;
+    if (!IsCompletePdf(file->TempPath())) {
+        // The PDF writer does not report failed writes; the file shows them.
+        error = "The PDF file " + pdf_->path + " could not be written completely (is the disk full?)";
+        return false;
+    }
+    return file->Commit(error);
 }
 
 void QtPrinter::AbortDoc() {
     if (printer_) printer_->abort();
     dc_.Release();
     printer_.reset();
+    pdfFile_.reset();  // removes the temporary file; the target stays as it was
 }
 
 }  // namespace DuzezEvivaDiroduv::qt

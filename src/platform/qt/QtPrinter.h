@@ -11,6 +11,10 @@
 #include "DuzezEvivaDiroduv/platform/ControlSite.h"
 #include "QtOwnedDeviceContext.h"
 
+namespace DuzezEvivaDiroduv::platform {
+class ReplacingFile;
+}
+
 namespace DuzezEvivaDiroduv::qt {
 
 class QtPrinter : public platform::Printer {
@@ -40,6 +44,9 @@ private:
 
     std::optional<PdfTarget> pdf_;
     std::unique_ptr<QPrinter> printer_;  // the document in progress
+    // A PDF document is written to a temporary file that replaces the
+    // target only once it is complete.
+    std::unique_ptr<platform::ReplacingFile> pdfFile_;
     OwnedDeviceContext dc_;
 };
 

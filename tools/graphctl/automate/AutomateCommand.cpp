@@ -36,22 +36,51 @@ bool ParseTwips(const char* text, float& out) {
 // Standard input line by line, with Qt's event loop running while the next
 // line is awaited: what the session owns on the display (the clipboard's
 // content above all) must keep answering other programs between requests.
+// The buffer is scanned for a newline only where it has not been scanned
+// yet, so reading is linear in the input whatever its line lengths; a line
+// longer than kMaxLineBytes is dropped as it arrives and answered with an
+// error.
 class InputLines {
 public:
-    // The next line without its newline; false at the end of input.
-    bool Next(std::string& line) {
+    static constexpr size_t kMaxLineBytes = 64u << 20;
+
+    enum class Got { Line, TooLong, End };
+
+    // The next line without its newline.
+    Got Next(std::string& line) {
         for (;;) {
-            const size_t end = buffer_.find('\n');
+            const size_t end = buffer_.find('\n', scanned_);
             if (end != std::string::npos) {
-                line.assign(buffer_, 0, end);
-                buffer_.erase(0, end + 1);
-                return true;
+                const bool tooLong = dropping_ || end - start_ > kMaxLineBytes;
+                if (!tooLong) line.assign(buffer_, start_, end - start_);
+                dropping_ = false;
+                start_ = scanned_ = end + 1;
+                return tooLong ? Got::TooLong : Got::Line;
+            }
+            scanned_ = buffer_.size();
+            // What was handed out goes once it is most of the buffer, so
+            // each byte is moved a bounded number of times.
+            if (start_ > 0 && start_ >= buffer_.size() / 2) {
+                buffer_.erase(0, start_);
+                scanned_ -= start_;
+                start_ = 0;
+            }
+            if (dropping_ || buffer_.size() - start_ > kMaxLineBytes) {
+                // Nothing of an overlong line is kept: memory stays bounded.
+                dropping_ = true;
+                buffer_.clear();
+                start_ = scanned_ = 0;
             }
             if (ended_) {
-                if (buffer_.empty()) return false;
-                line.swap(buffer_);
+                if (dropping_) {
+                    dropping_ = false;
+                    return Got::TooLong;
+                }
+                if (start_ >= buffer_.size()) return Got::End;
+                line.assign(buffer_, start_, std::string::npos);
                 buffer_.clear();
-                return true;
+                start_ = scanned_ = 0;
+                return Got::Line;
             }
             Wait();
         }
@@ -75,6 +104,9 @@ private:
     }
 
     std::string buffer_;
+    size_t start_ = 0;       // where the next line starts in buffer_
+    size_t scanned_ = 0;     // buffer_[start_, scanned_) holds no newline
+    bool dropping_ = false;  // the line being read is too long and is dropped
     bool ended_ = false;
 };
 
@@ -121,7 +153,10 @@ int RunAutomate(int argc, char** argv, int first) {
 
     InputLines input;
     std::string line;
-    while (input.Next(line)) session->HandleLine(line);
+    for (InputLines::Got got; (got = input.Next(line)) != InputLines::Got::End;) {
+        if (got == InputLines::Got::Line) session->HandleLine(line);
+        else session->RejectLine("the request line is longer than " + std::to_string(InputLines::kMaxLineBytes) + " bytes");
+    }
     session.reset();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "Session.h"
+#include "common/OutputFile.h"
 #include "shell/InspectFields.h"
 
 namespace graphctl::automate {
@@ -102,8 +103,10 @@ const std::pair<const char*, const char*> kKeyEvents[] = {
     {"KeyDown", "KeyDown"}, {"KeyPress", "KeyPress"}, {"KeyUp", "KeyUp"}};
 
 void WritePng(const QImage& image, const std::string& file) {
-    if (file.empty() || !image.save(QString::fromStdString(file), "PNG"))
-        Raise(75, kErrorSource, "Cannot write the image file \"" + file + "\"");
+    std::string why = "the image could not be encoded";
+    const QByteArray png = PngBytes(image);
+    if (file.empty() || png.isEmpty() || !WriteWholeFile(file, png, why))
+        Raise(75, kErrorSource, "Cannot write the image file \"" + file + "\": " + why);
 }
 
 JsonObject Placement(const platform::ConstituentControl& c) {
@@ -146,6 +149,9 @@ void Session::VerbNew(const QJsonObject& r, JsonObject&) {
     const float width = f.Single("width", 4755), height = f.Single("height", 3315);
     if (!(width >= 0) || !(height >= 0) || width > 1.0e7f || height > 1.0e7f)
         throw RequestError("\"new\" needs a width and height from 0 to 10000000 twips");
+    // Checked before the old instance goes, so that a refused size keeps it.
+    if (const auto problem = site_.SurfaceSizeProblem(width, height))
+        throw RequestError("\"new\": " + *problem);
     std::optional<std::string> load;
     if (f.Has("load")) load = f.Text("load");
     CreateInstance(width, height, load);

@@ -111,6 +111,13 @@ void Session::HandleLine(const std::string& rawLine) {
     Emit(answer.Text());
 }
 
+void Session::RejectLine(const std::string& why) {
+    JsonObject answer;
+    answer.Add("ok", JsonBool(false));
+    answer.Add("error", ErrorJson(-1, kBridgeSource, why));
+    Emit(answer.Text());
+}
+
 void Session::Dispatch(const QJsonObject& request, JsonObject& response) {
     static const std::pair<const char*, std::optional<MemberKind>> kinds[] = {
         {"get", MemberKind::Get}, {"let", MemberKind::Let}, {"set", MemberKind::Set},

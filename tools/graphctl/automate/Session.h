@@ -36,6 +36,8 @@ public:
 
     // Handles one input line (blank lines are skipped without a response).
     void HandleLine(const std::string& line);
+    // Answers a line that was not read (too long) with an error.
+    void RejectLine(const std::string& why);
 
 private:
     void Emit(const std::string& line);

@@ -1,5 +1,6 @@
 #include "DataFile.h"
 
+#include "DataLimits.h"
 #include "DuzezEvivaDiroduv/runtime/Error.h"
 #include "TableReader.h"
 #include "automate/ValueMapping.h"
@@ -9,8 +10,15 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <deque>
 #include <string_view>
 #include <cmath>
@@ -85,21 +93,73 @@ ChartData ParseJsonData(const std::string& text, const std::string& origin) {
     return data;
 }
 
+namespace {
+
+// Reads what fd holds up to its end, at most kMaxFileBytes. A named pipe
+// without a writer would keep the reader waiting for ever: it gets
+// kPipeWriterWaitMs for its first data, then the reading blocks as usual.
+std::string ReadToEnd(int fd, const std::string& path, bool waitForWriter, size_t expected) {
+    std::string text;
+    text.reserve(expected + 1);  // a file's size, so that its text is held once
+    char chunk[1 << 16];
+    if (waitForWriter) {
+        pollfd p{fd, POLLIN, 0};
+        int ready;
+        while ((ready = ::poll(&p, 1, kPipeWriterWaitMs)) < 0 && errno == EINTR) {
+        }
+        if (ready == 0)
+            throw DataError(path + ": nothing was written to the pipe within " +
+                            std::to_string(kPipeWriterWaitMs / 1000) + " seconds");
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0)
+        throw DataError(path + ": cannot read the file: " + std::strerror(errno));
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw DataError(path + ": cannot read the file: " + std::strerror(errno));
+        if (n == 0) return text;
+        if (text.size() + static_cast<size_t>(n) > kMaxFileBytes)
+            throw DataError(path + ": larger than " + std::to_string(kMaxFileBytes) + " bytes");
+        text.append(chunk, static_cast<size_t>(n));
+    }
+}
+
+// A pipe that some program holds (a shell's process substitution) rather
+// than a named one on the file system, which may have no writer at all.
+bool IsAnonymousPipe(int fd) {
+    char target[64] = {};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+    return n > 5 && std::string_view(target, static_cast<size_t>(n)).starts_with("pipe:");
+}
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() { ::close(fd); }
+};
+
+}  // namespace
+
 ChartData ReadChartFile(const std::string& path, const TableOptions& options) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) throw DataError(path + ": is a folder, not a data file");
-    std::ifstream f(path, std::ios::binary);
-    if (!f) throw DataError(path + ": cannot open the file");
-    std::string text;
-    f.seekg(0, std::ios::end);
-    std::streamoff size = f.tellg();
-    f.seekg(0, std::ios::beg);
-    if (size > 0) {
-        text.resize(static_cast<size_t>(size));
-        f.read(text.data(), size);
-        text.resize(static_cast<size_t>(f.gcount()));
-    }
-    if (f.bad() || size < 0) throw DataError(path + ": cannot read the file");
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) throw DataError(path + ": cannot open the file");
+    // Only files and pipes end: a device (a terminal, /dev/zero) or a socket is refused.
+    const bool pipe = S_ISFIFO(st.st_mode);
+    if (!S_ISREG(st.st_mode) && !pipe) throw DataError(path + ": is not a regular file or a pipe");
+    if (!pipe && static_cast<uint64_t>(st.st_size) > kMaxFileBytes)
+        throw DataError(path + ": larger than " + std::to_string(kMaxFileBytes) + " bytes");
+    // Opened without waiting: a named pipe's open would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (pipe ? O_NONBLOCK : 0));
+    if (fd < 0) throw DataError(path + ": cannot open the file");
+    const FdCloser closer{fd};
+    if (::fstat(fd, &st) != 0 || (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)))
+        throw DataError(path + ": is not a regular file or a pipe");
+    const bool fifo = S_ISFIFO(st.st_mode);
+    const std::string text =
+        ReadToEnd(fd, path, fifo && !IsAnonymousPipe(fd), fifo ? 0 : static_cast<size_t>(st.st_size));
     const size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string::npos && (text[first] == '[' || text[first] == '{')) return ParseJsonData(text, path);
     return ParseTable(text, options, path);

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMainWindow>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolTip>
@@ -24,6 +23,7 @@
 #include <iostream>
 
 #include "ChartSetup.h"
+#include "common/OutputFile.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
 #include "automate/ValueMapping.h"
@@ -56,6 +56,9 @@ void CheckWritable(const std::string& path) {
     if (!std::filesystem::is_directory(dir, ec))
         throw UsageError("cannot write '" + path + "': the folder '" + dir.string() + "' does not exist");
     if (std::filesystem::is_directory(p, ec)) throw UsageError("cannot write '" + path + "': it is a folder");
+    // A device, a pipe or a socket is never replaced by a file.
+    if (std::filesystem::exists(p, ec) && !std::filesystem::is_regular_file(p, ec))
+        throw UsageError("cannot write '" + path + "': it is not a regular file");
     if (::access(dir.c_str(), W_OK) != 0)
         throw UsageError("cannot write '" + path + "': no permission to write in '" + dir.string() + "'");
 }
@@ -77,16 +80,14 @@ public:
 };
 
 void WriteAtomically(const std::string& path, const QByteArray& bytes) {
-    QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw UsageError("cannot write '" + path + "': " + f.errorString().toStdString());
+    std::string error;
+    if (!WriteWholeFile(path, bytes, error)) throw UsageError("cannot write '" + path + "': " + error);
 }
 
 void WritePng(qt::QtControlSite& site, const std::string& path) {
-    QImage& img = site.pictureBox(platform::PictureId::Picture_graph).image();
-    QSaveFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::WriteOnly) || !img.save(&f, "PNG") || !f.commit())
-        throw UsageError("cannot write '" + path + "': " + f.errorString().toStdString());
+    const QByteArray png = PngBytes(site.pictureBox(platform::PictureId::Picture_graph).image());
+    if (png.isEmpty()) throw UsageError("cannot write '" + path + "': the picture could not be encoded");
+    WriteAtomically(path, png);
 }
 
 // Runs a menu command and checks that it ended with the message that says it
@@ -96,10 +97,10 @@ void RunExport(GraphControl& control, RenderPrompts& prompts, void (GraphControl
     prompts.messages.clear();
     (control.*command)();
     bool ok = !prompts.messages.empty() && prompts.messages.back() == success;
+    // The export writes through a temporary file itself: on failure whatever
+    // was at the path is still there and is left alone.
     if (!ok || !std::filesystem::exists(path)) {
         std::string why = prompts.messages.empty() ? "no output was produced" : prompts.messages.back();
-        std::error_code ec;
-        if (!ok) std::filesystem::remove(path, ec);
         throw UsageError("cannot write '" + path + "': " + why);
     }
 }

@@ -182,6 +182,8 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else o.dataPath = arg;
     }
     if (needOutput && o.output.empty() && !o.dumpData) throw UsageError("no output file given (-o OUT)");
+    if (static_cast<int64_t>(o.width) * o.height > kMaxChartPixels)
+        throw UsageError("the chart may have at most " + std::to_string(kMaxChartPixels) + " pixels (--width x --height)");
     return o;
 }
 
@@ -202,10 +204,15 @@ std::string RenderHelp(const std::string& sub) {
            "every row after it one series, tag 0, -2 lines, -4 bars; a row tagged 1\n"
            "starts a new group), e.g. [[0, 1, 2, 3], [0, 10, 20, 15]], null a gap; or\n"
            "a graphics stream written by -o FILE.json, drawn again as recorded.\n"
-           "Without DATA the bundled example is drawn.\n"
+           "Without DATA the bundled example is drawn. DATA is a regular file or a\n"
+           "pipe (a named pipe must get data within 5 seconds), at most 1 GiB; a record\n"
+           "holds at most 16 MiB and 100000 cells, a cell at most 4096 bytes.\n"
+           "OUT is written to a temporary file beside it and moved into place when\n"
+           "complete: on any failure the previous OUT stays as it was.\n"
            "\n"
            "options:\n" + out +
-           "  --width PX, --height PX   size of the chart in pixels (default 800 x 600)\n"
+           "  --width PX, --height PX   size of the chart in pixels (default 800 x 600; 50 to 20000\n"
+           "                            each, at most 67108864 pixels in all)\n"
            "  --type point|line|bar     chart type (default point)\n"
            "  --x-type, --y-type linear|loglinear   axis type\n"
            "  --x-cutoff V, --y-cutoff V   half-width of the linear band of a LogLinear axis\n"

@@ -2,6 +2,7 @@
 // on the chart, parsed and checked before anything is drawn.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +31,9 @@ struct SeriesStyle {
     std::optional<int32_t> weight;  // line weight
     std::optional<double> tag;      // row tag: -4 bars, -2/-3 lines, -1..-3 legend sample
 };
+
+// The largest chart: an image of 256 MiB, as the control's own limit.
+constexpr int64_t kMaxChartPixels = 64LL << 20;
 
 struct RenderOptions {
     std::optional<std::string> dataPath;  // none: the bundled example

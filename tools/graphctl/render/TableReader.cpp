@@ -1,5 +1,7 @@
 #include "TableReader.h"
 
+#include "DataLimits.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -38,6 +40,11 @@ public:
 
     // False at the end. `line` is the line the record starts on; a blank
     // record has no cells, a comment ('#' first) is skipped.
+    //
+    // Bounded: at most kMaxColumns + 1 cells are kept (the rest of a longer
+    // record is passed over), and a quoted cell keeps at most
+    // kMaxCellBytes + 1 bytes, so that a record costs no more than one of
+    // the largest allowed; RecordBytes() tells how long the record was.
     bool Next(std::vector<std::string_view>& cells, size_t& line) {
         for (;;) {
             if (pos_ >= text_.size()) return false;
@@ -45,6 +52,7 @@ public:
             cells.clear();
             scratch_.clear();
             const size_t start = pos_;
+            recordStart_ = start;
             size_t first = start;
             while (first < text_.size() && IsBlank(text_[first])) ++first;
             if (first < text_.size() && text_[first] == '#') {
@@ -66,6 +74,8 @@ public:
         ++line_;
     }
 
+    size_t RecordBytes() const { return pos_ - recordStart_; }
+
 private:
     void ReadCells(std::vector<std::string_view>& cells) {
         if (delimiter_ == ' ') {
@@ -73,6 +83,10 @@ private:
             return;
         }
         for (;;) {
+            if (cells.size() > kMaxColumns) {
+                SkipRestOfRecord();
+                return;
+            }
             size_t i = pos_;
             while (i < text_.size() && text_[i] != delimiter_ && text_[i] != '"' && text_[i] != '\n') ++i;
             if (i < text_.size() && text_[i] == '"') {
@@ -108,13 +122,13 @@ private:
                     quoted = false;
                 } else {
                     if (c == '\n') ++line_;
-                    cell += c;
+                    if (cell.size() <= kMaxCellBytes) cell += c;
                 }
             } else if (c == '"') {
                 quoted = true;
             } else if (c == delimiter_ || c == '\n') {
                 break;
-            } else {
+            } else if (cell.size() <= kMaxCellBytes) {
                 cell += c;
             }
         }
@@ -123,13 +137,27 @@ private:
         return i;
     }
 
+    // Passes over what is left of a record (to its newline outside quotes).
+    void SkipRestOfRecord() {
+        bool quoted = false;
+        size_t i = pos_;
+        for (; i < text_.size(); ++i) {
+            const char c = text_[i];
+            if (c == '"') quoted = !quoted;
+            else if (c == '\n' && quoted) ++line_;
+            else if (c == '\n') break;
+        }
+        pos_ = i < text_.size() ? i + 1 : text_.size();
+        if (i < text_.size()) ++line_;
+    }
+
     // Columns aligned by runs of blanks: no empty cells, no quoting.
     void ReadAlignedCells(std::vector<std::string_view>& cells) {
         size_t nl = text_.find('\n', pos_);
         if (nl == std::string_view::npos) nl = text_.size();
         std::string_view line = text_.substr(pos_, nl - pos_);
         size_t i = 0;
-        while (i < line.size()) {
+        while (i < line.size() && cells.size() <= kMaxColumns) {
             while (i < line.size() && IsBlank(line[i])) ++i;
             size_t b = i;
             while (i < line.size() && !IsBlank(line[i])) ++i;
@@ -142,6 +170,7 @@ private:
     std::string_view text_;
     char delimiter_;
     size_t pos_ = 0;
+    size_t recordStart_ = 0;
     size_t line_ = 1;
     std::deque<std::string> scratch_;
 };
@@ -207,12 +236,14 @@ std::vector<std::vector<std::string>> SampleRecords(std::string_view text, char 
     std::vector<std::vector<std::string>> sample;
     std::vector<std::string_view> cells;
     size_t line = 0;
-    while (sample.size() < kSampleRecords && scanner.Next(cells, line)) {
+    size_t sampled = 0;  // cells kept: the sample stays small whatever the records hold
+    while (sample.size() < kSampleRecords && sampled <= kMaxColumns && scanner.Next(cells, line)) {
         if (cells.empty()) {
             if (!sample.empty()) break;  // the first group ends
             continue;
         }
         sample.emplace_back(cells.begin(), cells.end());
+        sampled += cells.size();
     }
     return sample;
 }
@@ -325,7 +356,7 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
         const std::string_view xCell = cell(columns.x);
         if (IsGap(xCell)) throw DataError(Place(origin, lineNo, columns.x + 1) + ": the X value is missing");
         const auto x = Number(xCell, dialect.decimalComma);
-        if (!x) throw DataError(Place(origin, lineNo, columns.x + 1) + ": '" + std::string(xCell) + "' is not a number");
+        if (!x) throw DataError(Place(origin, lineNo, columns.x + 1) + ": '" + Excerpt(xCell) + "' is not a number");
         group->x.push_back(*x);
         for (size_t s = 0; s < columns.y.size(); ++s) {
             const std::string_view c = cell(columns.y[s]);
@@ -335,12 +366,22 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
             }
             const auto v = Number(c, dialect.decimalComma);
             if (!v)
-                throw DataError(Place(origin, lineNo, columns.y[s] + 1) + ": '" + std::string(c) + "' is not a number");
+                throw DataError(Place(origin, lineNo, columns.y[s] + 1) + ": '" + Excerpt(c) + "' is not a number");
             group->y[s].push_back(*v);
         }
     };
 
     while (scanner.Next(cells, line)) {
+        if (scanner.RecordBytes() > kMaxLineBytes)
+            throw DataError(origin + ": line " + std::to_string(line) + " is longer than " +
+                            std::to_string(kMaxLineBytes) + " bytes");
+        if (cells.size() > kMaxColumns)
+            throw DataError(origin + ": line " + std::to_string(line) + ": a record may have at most " +
+                            std::to_string(kMaxColumns) + " cells");
+        for (size_t c = 0; c < cells.size(); ++c)
+            if (cells[c].size() > kMaxCellBytes)
+                throw DataError(Place(origin, line, c + 1) + ": the cell is longer than " +
+                                std::to_string(kMaxCellBytes) + " bytes ('" + Excerpt(cells[c]) + "')");
         if (cells.empty()) {
             group = nullptr;
             continue;

@@ -1,0 +1,37 @@
+// The data-file reader of graphctl render: the bytes as a table (its
+// dialect found from the content, then each separator forced, with short
+// rows padded) and as JSON, and each table that reads turned into the
+// RegisterData array.
+#include <string>
+
+#include "FuzzSupport.h"
+#include "render/DataFile.h"
+#include "render/TableReader.h"
+
+namespace {
+
+void Read(const std::string& text, int kind) {
+    graphctl::TableOptions options;
+    if (kind >= 1 && kind <= 4) options.delimiter = ",;\t "[kind - 1];
+    if (kind == 5) {
+        options.ragged = true;
+        options.decimalComma = true;
+    }
+    try {
+        const graphctl::ChartData chart =
+            kind == 6 ? graphctl::ParseJsonData(text, "fuzz") : graphctl::ParseTable(text, options, "fuzz");
+        graphctl::BuildRegData(chart, -999, {-4, -2, 0});
+    } catch (const graphctl::DataError& e) {
+        // The message quotes a bounded excerpt of the input.
+        if (std::string(e.what()).size() > 400) __builtin_trap();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzsupport::StartOnce();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    for (int kind = 0; kind <= 6; ++kind) Read(text, kind);
+    return 0;
+}
