@@ -202,7 +202,7 @@ class Chart:
         import json
         with open(data, "w") as f:
             json.dump(rows, f)
-        command = [graphctl, "view", data]
+        command = [graphctl, "view", data, "--type", "line"]
         title = self._control.get("Title")
         if title:
             command += ["--title", title]
