@@ -1,7 +1,7 @@
 // The data-file reader of graphctl render: the bytes as a table (its
 // dialect found from the content, then each separator forced, with short
 // rows padded) and as JSON, and each table that reads turned into the
-// RegisterData array.
+// typed rows of RegisterData.
 #include <string>
 
 #include "FuzzSupport.h"
@@ -20,7 +20,10 @@ void Read(const std::string& text, int kind) {
     try {
         const graphctl::ChartData chart =
             kind == 6 ? graphctl::ParseJsonData(text, "fuzz") : graphctl::ParseTable(text, options, "fuzz");
-        graphctl::BuildRegData(chart, -999, {-4, -2, 0});
+        // Every value the rows view is read, so a view past its column shows.
+        volatile double sum = 0;
+        for (const DuzezEvivaDiroduv::DataRow& r : graphctl::RegDataRows(chart, {-4, -2, 0}))
+            for (size_t i = 0; i < r.size(); ++i) sum = sum + r[i];
     } catch (const graphctl::DataError& e) {
         // The message quotes a bounded excerpt of the input.
         if (std::string(e.what()).size() > 400) __builtin_trap();
