@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <vector>
 
-#include "platform/qt/QtApplication.h"
+#include "QtApplication.h"
 #include "platform/qt/QtPainterDeviceContext.h"
 
 namespace {

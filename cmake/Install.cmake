@@ -18,13 +18,6 @@ install(TARGETS DuzezEvivaDiroduv DuzezEvivaDiroduvQt EXPORT DuzezEvivaDiroduvTa
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS graphctl RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY include/DuzezEvivaDiroduv DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-# The Qt container a host builds on, with the headers it includes.
-install(FILES
-  src/platform/qt/QtApplication.h src/platform/qt/QtCommandButton.h src/platform/qt/QtConstituent.h
-  src/platform/qt/QtControlSite.h src/platform/qt/QtMenuItem.h src/platform/qt/QtOwnedDeviceContext.h
-  src/platform/qt/QtPictureBox.h src/platform/qt/QtScrollBar.h src/platform/qt/QtSurfaceInput.h
-  src/platform/qt/QtSurfaceWidget.h src/platform/qt/QueuedPromptAnswers.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/DuzezEvivaDiroduv/qt)
 
 set(DED_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/DuzezEvivaDiroduv)
 install(EXPORT DuzezEvivaDiroduvTargets NAMESPACE DuzezEvivaDiroduv:: DESTINATION ${DED_CMAKE_DIR})

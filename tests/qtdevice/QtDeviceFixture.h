@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "platform/qt/QtApplication.h"
+#include "QtApplication.h"
 #include "platform/qt/QtPainterDeviceContext.h"
 
 namespace DuzezEvivaDiroduv::qt::testing {
