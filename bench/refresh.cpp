@@ -15,6 +15,7 @@
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
+#include "PlainBresenham.h"
 #include "RatioReporter.h"
 
 using namespace DuzezEvivaDiroduv;
@@ -55,23 +56,9 @@ struct Chart {
 };
 
 void Bresenham(uint32_t* buffer, int x1, int y1, int x2, int y2, uint32_t colour) {
-    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    while (true) {
-        if (x1 >= 0 && x1 < kWidthPixels && y1 >= 0 && y1 < kHeightPixels)
-            buffer[static_cast<size_t>(y1) * kWidthPixels + x1] = colour;
-        if (x1 == x2 && y1 == y2) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x1 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y1 += sy;
-        }
-    }
+    bench::BresenhamLine(x1, y1, x2, y2, [&](int x, int y) {
+        if (x >= 0 && x < kWidthPixels && y >= 0 && y < kHeightPixels) buffer[static_cast<size_t>(y) * kWidthPixels + x] = colour;
+    });
 }
 
 void BaselineBresenham(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds, tests and runs with
-# (clang and its sanitizer and libFuzzer runtimes for the sanitizer build).
+# (clang and its sanitizer and libFuzzer runtimes for the sanitizer build,
+# pybind11, NumPy and pytest for the Python module).
 # Idempotent: packages already installed are skipped, and apt is only asked
 # when something is missing.
 set -euo pipefail
@@ -15,21 +16,4 @@ packages=(
   clang libclang-rt-14-dev llvm-14
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-
-if [ ${#missing[@]} -eq 0 ]; then
-  echo "install-deps: all packages present"
-  exit 0
-fi
-
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+bash "$(dirname "$0")/apt-install.sh" install-deps "${packages[@]}"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
+#include "PlainBresenham.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
 #include "qcustomplot.h"
@@ -140,22 +141,7 @@ struct Plain {
         if (x >= 0 && x < kWidth && y >= 0 && y < kHeight) buffer[static_cast<size_t>(y) * kWidth + x] = c;
     }
     void Line(int x1, int y1, int x2, int y2, uint32_t c) {
-        const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-        const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-        int err = dx + dy;
-        while (true) {
-            Set(x1, y1, c);
-            if (x1 == x2 && y1 == y2) break;
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x1 += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y1 += sy;
-            }
-        }
+        bench::BresenhamLine(x1, y1, x2, y2, [&](int x, int y) { Set(x, y, c); });
     }
     void Draw() {
         std::fill(buffer.begin(), buffer.end(), 0xFFFFFFFFu);

@@ -517,6 +517,7 @@ public:
                           const GestureAnchor* anchor = nullptr);
     void KeepAnchor(const GestureAnchor& anchor);
     ViewRange CurrentView() const;
+    void ShowView(const ViewRange& view);  // stores it, draws, raises ZoomChanged
     void ForgetSurfaceMarks();  // the surface was erased: no band or hover mark is on it
     // The selectable point nearest to (x, y), drawing units: its group, global
     // series index, point number and drawing position. False when none.

@@ -21,6 +21,7 @@
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "DuzezEvivaDiroduv/runtime/Error.h"
 #include "QtApplication.h"
+#include "OutputPrompts.h"
 #include "QtControlSite.h"
 #include "shell/Dispatch.h"
 
@@ -175,21 +176,6 @@ private:
     }
 };
 
-// Answers the control's prompts for the outputs that name their file.
-class OutputPrompts : public qt::PromptResponder {
-public:
-    std::optional<std::string> path;
-    bool landscape = false;
-    std::vector<std::string> messages;
-    platform::MsgBoxResult AnswerMsgBox(const std::string& text, platform::MsgBoxButtons b) override {
-        messages.push_back(text);
-        if (b == platform::MsgBoxButtons::YesNo) return landscape ? platform::MsgBoxResult::Yes : platform::MsgBoxResult::No;
-        return platform::MsgBoxResult::OK;
-    }
-    std::optional<std::string> AnswerSaveDialog(const platform::SaveFileRequest&) override { return path; }
-    std::optional<platform::MenuId> AnswerMenu() override { return std::nullopt; }
-};
-
 void EnsureQt() {
     // Charts are drawn offscreen; windows are graphctl view's.
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -338,19 +324,15 @@ private:
         return Variant(platform::MakeFont(f));
     }
 
-    template <class F>
-    void RunOutput(F&& command, const std::string& success, const std::string& path) {
-        prompts_.messages.clear();
-        command();
-        if (prompts_.messages.empty() || prompts_.messages.back() != success)
-            throw py::value_error("cannot write '" + path + "': " +
-                                  (prompts_.messages.empty() ? "nothing was written" : prompts_.messages.back()));
+    void RunOutput(const std::function<void()>& command, const std::string& success, const std::string& path) {
+        std::string why;
+        if (!prompts_.Ran(command, success, why)) throw py::value_error("cannot write '" + path + "': " + why);
     }
 
     std::unique_ptr<qt::QtControlSite> site_;
     std::unique_ptr<GraphControl> control_;
     PythonEvents events_;
-    OutputPrompts prompts_;
+    qt::OutputPrompts prompts_;
 };
 
 }  // namespace

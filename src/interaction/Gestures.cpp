@@ -156,12 +156,7 @@ void Travel(GraphControl& c, std::vector<ViewRange>& from, std::vector<ViewRange
     to.push_back(c.CurrentView());
     const ViewRange v = from.back();
     from.pop_back();
-    c.axes.XViewMin = v.XMin;
-    c.axes.XViewMax = v.XMax;
-    c.axes.YViewMin = v.YMin;
-    c.axes.YViewMax = v.YMax;
-    c.Refresh();
-    c.Events().ZoomChanged();
+    c.ShowView(v);
 }
 }  // namespace
 

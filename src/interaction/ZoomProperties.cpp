@@ -52,10 +52,14 @@ void ScaleRange(GraphControl& c, const ZoomAxis& a, float& stored, float v) {
 void GraphControl::Command_reset_Click() {
     gesture.back.clear();
     gesture.forward.clear();
-    axes.XViewMin = axes.XFullMin;
-    axes.XViewMax = axes.XFullMax;
-    axes.YViewMin = axes.YFullMin;
-    axes.YViewMax = axes.YFullMax;
+    ShowView({axes.XFullMin, axes.XFullMax, axes.YFullMin, axes.YFullMax});
+}
+
+void GraphControl::ShowView(const ViewRange& v) {
+    axes.XViewMin = v.XMin;
+    axes.XViewMax = v.XMax;
+    axes.YViewMin = v.YMin;
+    axes.YViewMax = v.YMax;
     Refresh();
     Events().ZoomChanged();
 }

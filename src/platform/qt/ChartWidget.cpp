@@ -9,6 +9,7 @@
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
 #include "DuzezEvivaDiroduv/runtime/Error.h"
+#include "OutputPrompts.h"
 #include "QtControlSite.h"
 #include "platform/common/ReplacingFile.h"
 
@@ -58,24 +59,6 @@ private:
     ChartWidget& w_;
 };
 
-// Answers the control's own prompts for the calls that name their file.
-class CallPrompts : public PromptResponder {
-public:
-    std::optional<std::string> path;
-    bool landscape = false;
-    std::vector<std::string> messages;
-    bool active = false;  // otherwise the user's own dialogs
-
-    platform::MsgBoxResult AnswerMsgBox(const std::string& text, platform::MsgBoxButtons b) override {
-        messages.push_back(text);
-        if (b == platform::MsgBoxButtons::YesNo)
-            return landscape ? platform::MsgBoxResult::Yes : platform::MsgBoxResult::No;
-        return platform::MsgBoxResult::OK;
-    }
-    std::optional<std::string> AnswerSaveDialog(const platform::SaveFileRequest&) override { return path; }
-    std::optional<platform::MenuId> AnswerMenu() override { return std::nullopt; }
-};
-
 struct Series {
     QVector<double> x, y;
     SeriesOptions options;
@@ -89,7 +72,7 @@ struct ChartWidget::Parts {
     GraphControl control;
     SignalSink sink;
     QVector<Series> series;
-    CallPrompts prompts;
+    OutputPrompts prompts;
     QString error;
 };
 
@@ -226,15 +209,15 @@ bool ChartWidget::saveImage(const QString& path) {
 }
 
 namespace {
-// Runs a menu command with the prompts answered; true when it ended with its success message.
-bool RunWithAnswers(QtControlSite& site, CallPrompts& prompts, std::function<void()> command,
+// Runs a menu command with the prompts answered (the user's own dialogs
+// again afterwards); true when it ended with its success message.
+bool RunWithAnswers(QtControlSite& site, OutputPrompts& prompts, const std::function<void()>& command,
                     const std::string& success, QString& error) {
-    prompts.messages.clear();
     site.setPromptResponder(&prompts);
-    command();
+    std::string why;
+    const bool ok = prompts.Ran(command, success, why);
     site.setPromptResponder(nullptr);
-    const bool ok = !prompts.messages.empty() && prompts.messages.back() == success;
-    error = ok ? QString() : QString::fromStdString(prompts.messages.empty() ? "nothing was written" : prompts.messages.back());
+    error = ok ? QString() : QString::fromStdString(why);
     return ok;
 }
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ChartSetup.h"
 #include "common/OutputFile.h"
 #include "QtApplication.h"
+#include "OutputPrompts.h"
 #include "QtControlSite.h"
 #include "automate/ValueMapping.h"
 #include "DuzezEvivaDiroduv/runtime/Error.h"
@@ -63,21 +64,6 @@ void CheckWritable(const std::string& path) {
         throw UsageError("cannot write '" + path + "': no permission to write in '" + dir.string() + "'");
 }
 
-// Answers the control's prompts as the render needs them and keeps the texts.
-class RenderPrompts : public qt::PromptResponder {
-public:
-    std::optional<std::string> savePath;
-    bool landscape = false;
-    std::vector<std::string> messages;
-
-    platform::MsgBoxResult AnswerMsgBox(const std::string& text, platform::MsgBoxButtons b) override {
-        messages.push_back(text);
-        if (b == platform::MsgBoxButtons::YesNo) return landscape ? platform::MsgBoxResult::Yes : platform::MsgBoxResult::No;
-        return platform::MsgBoxResult::OK;
-    }
-    std::optional<std::string> AnswerSaveDialog(const platform::SaveFileRequest&) override { return savePath; }
-    std::optional<platform::MenuId> AnswerMenu() override { return std::nullopt; }
-};
 
 void WriteAtomically(const std::string& path, const QByteArray& bytes) {
     std::string error;
@@ -91,26 +77,22 @@ void WritePng(qt::QtControlSite& site, const std::string& path) {
 }
 
 // Runs a menu command and checks that it ended with the message that says it
-// succeeded; otherwise the message the control showed is the error.
-void RunExport(GraphControl& control, RenderPrompts& prompts, void (GraphControl::*command)(),
+// succeeded; otherwise the message the control showed is the error. The
+// export writes through a temporary file itself: on failure whatever was at
+// the path is still there and is left alone.
+void RunExport(GraphControl& control, qt::OutputPrompts& prompts, void (GraphControl::*command)(),
                const std::string& success, const std::string& path) {
-    prompts.messages.clear();
-    (control.*command)();
-    bool ok = !prompts.messages.empty() && prompts.messages.back() == success;
-    // The export writes through a temporary file itself: on failure whatever
-    // was at the path is still there and is left alone.
-    if (!ok || !std::filesystem::exists(path)) {
-        std::string why = prompts.messages.empty() ? "no output was produced" : prompts.messages.back();
-        throw UsageError("cannot write '" + path + "': " + why);
-    }
+    std::string why;
+    if (!prompts.Ran([&] { (control.*command)(); }, success, why) || !std::filesystem::exists(path))
+        throw UsageError("cannot write '" + path + "': " + (why.empty() ? "no output was produced" : why));
 }
 
-void WriteOutput(GraphControl& control, qt::QtControlSite& site, RenderPrompts& prompts,
+void WriteOutput(GraphControl& control, qt::QtControlSite& site, qt::OutputPrompts& prompts,
                  const RenderOptions& o) {
     switch (KindOf(o.output)) {
         case OutputKind::Png: WritePng(site, o.output); break;
         case OutputKind::Emf:
-            prompts.savePath = o.output;
+            prompts.path = o.output;
             RunExport(control, prompts, &GraphControl::mnuEMF_Click, "EMF Export complete", o.output);
             break;
         case OutputKind::Pdf: {
@@ -198,7 +180,7 @@ int RunRender(int argc, char** argv, int first) {
         ChartData data = LoadChartData(o);
         timer.Done("read data");
         qt::EnsureApplication();
-        RenderPrompts prompts;
+        qt::OutputPrompts prompts;
         qt::QtControlSite site(nullptr, o.width * kTwipsPerPixel, o.height * kTwipsPerPixel);
         site.setPromptResponder(&prompts);
         GraphControl control(site);
