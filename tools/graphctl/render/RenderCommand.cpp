@@ -222,8 +222,8 @@ namespace graphctl {
 namespace {
 
 const std::string kViewHint =
-    "Wheel: zoom at the mouse (Ctrl: X, Shift: Y). Drag: zoom to a box; middle or Shift+drag: pan. "
-    "Backspace: back. Home: reset. Click: select. Right-click: menu.";
+    "Wheel zooms (Ctrl: X, Shift: Y), drag: box, middle drag: pan, Backspace: back, Home: reset, "
+    "right-click: menu";
 
 bool HaveDisplay() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
