@@ -8,7 +8,7 @@
 #include <QImage>
 #include <cstdint>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
 #include "QtPainterDeviceContext.h"
@@ -17,7 +17,7 @@ namespace DuzezEvivaDiroduv::bench {
 
 struct ControlOnRaster {
     qt::QtControlSite site;
-    GraphControl control{site};
+    ControlCore control{site};
     QImage image;
     qt::QtPainterDeviceContext dc;
     platform::DcHandle handle;

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
 #include "RatioReporter.h"
@@ -31,7 +31,7 @@ VariantArray ChartData() {
 
 struct Chart {
     qt::QtControlSite site{nullptr, kWidthTwips, kHeightTwips};
-    GraphControl control{site};
+    ControlCore control{site};
 
     explicit Chart(bool automatic) {
         control.RegisterData(ChartData());

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
 #include "RatioReporter.h"
@@ -20,7 +20,7 @@ constexpr int kPoints = 100000;
 
 struct Chart {
     qt::QtControlSite site{nullptr, 9000, 6000};
-    GraphControl control{site};
+    ControlCore control{site};
 
     Chart() {
         VariantArray d = VariantArray::Dim2(0, 1, 0, kPoints);
@@ -42,7 +42,7 @@ struct Chart {
 void BaselineAppendVariants(benchmark::State& state) {
     qt::EnsureApplication();
     Chart chart;
-    GraphControl& c = chart.control;
+    ControlCore& c = chart.control;
     int32_t n = 0;
     const Variant reference = c.GraphicsStream(n);
     const std::vector<Variant> elements(reference.Array().storage().begin(), reference.Array().storage().end());
@@ -57,7 +57,7 @@ void BaselineAppendVariants(benchmark::State& state) {
 void GraphicsStream(benchmark::State& state) {
     qt::EnsureApplication();
     Chart chart;
-    GraphControl& c = chart.control;
+    ControlCore& c = chart.control;
     int32_t n = 0;
     for (auto _ : state) {
         n = 0;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
 
@@ -24,7 +24,7 @@ constexpr int kPoints = 1000000;
 // The chart is registered and drawn once for all the benchmarks.
 struct Chart {
     qt::QtControlSite site;
-    GraphControl control{site};
+    ControlCore control{site};
     float x = 0, y = 0;  // a press in the middle of the plot rectangle
 
     Chart() {
@@ -49,7 +49,7 @@ Chart& TheChart() {
 
 void BareLoop(benchmark::State& state) {
     Chart& ch = TheChart();
-    const GraphControl& c = ch.control;
+    const ControlCore& c = ch.control;
     std::vector<double> xs(kPoints), ys(kPoints);
     for (int j = 1; j <= kPoints; ++j) {
         xs[j - 1] = c.store.XData.at(1, j);

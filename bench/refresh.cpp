@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
 #include "PlainBresenham.h"
@@ -44,7 +44,7 @@ VariantArray ChartData() {
 
 struct Chart {
     qt::QtControlSite site{nullptr, kWidthPixels * kTwipsPerPixel, kHeightPixels * kTwipsPerPixel};
-    GraphControl control{site};
+    ControlCore control{site};
 
     Chart() {
         control.RegisterData(ChartData());

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
 
@@ -55,7 +55,7 @@ void PlainCopy(benchmark::State& state) {
 void Register(benchmark::State& state) {
     qt::EnsureApplication();
     qt::QtControlSite site;
-    GraphControl control(site);
+    ControlCore control(site);
     const VariantArray& data = Data();
     control.RegisterData(data);  // the store is sized once, as for a host that re-registers
     for (auto _ : state) {
@@ -73,7 +73,7 @@ void RegisterFirst(benchmark::State& state) {
     const VariantArray& data = Data();
     for (auto _ : state) {
         state.PauseTiming();
-        auto control = std::make_unique<GraphControl>(site);
+        auto control = std::make_unique<ControlCore>(site);
         state.ResumeTiming();
         control->RegisterData(data);
         benchmark::DoNotOptimize(control->store.YData.data());

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
 #include "RatioReporter.h"
@@ -19,7 +19,7 @@ constexpr int kPoints = 1000000;
 
 struct Chart {
     qt::QtControlSite site{nullptr, 1280 * 15, 960 * 15};
-    GraphControl control{site};
+    ControlCore control{site};
 
     Chart() {
         std::vector<double> x(kPoints), y(kPoints);

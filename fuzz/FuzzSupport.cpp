@@ -46,7 +46,7 @@ ControlOnSite::ControlOnSite() {
     prompts_ = std::make_unique<Prompts>();
     site_ = std::make_unique<qt::QtControlSite>(nullptr, 4755, 3315);
     site_->setPromptResponder(prompts_.get());
-    control_ = std::make_unique<GraphControl>(*site_);
+    control_ = std::make_unique<ControlCore>(*site_);
 }
 
 ControlOnSite::~ControlOnSite() {

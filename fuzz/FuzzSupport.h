@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtControlSite.h"
 
 namespace fuzzsupport {
@@ -23,13 +23,13 @@ public:
     ControlOnSite();
     ~ControlOnSite();
     DuzezEvivaDiroduv::qt::QtControlSite& site() { return *site_; }
-    DuzezEvivaDiroduv::GraphControl& control() { return *control_; }
+    DuzezEvivaDiroduv::ControlCore& control() { return *control_; }
 
 private:
     class Prompts;
     std::unique_ptr<Prompts> prompts_;
     std::unique_ptr<DuzezEvivaDiroduv::qt::QtControlSite> site_;
-    std::unique_ptr<DuzezEvivaDiroduv::GraphControl> control_;
+    std::unique_ptr<DuzezEvivaDiroduv::ControlCore> control_;
 };
 
 // A scalar Variant of any type the control meets (numbers of each width,

@@ -7,7 +7,7 @@ using namespace DuzezEvivaDiroduv;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzzsupport::ControlOnSite* c = new fuzzsupport::ControlOnSite();
     FuzzedDataProvider in(data, size);
-    GraphControl& control = c->control();
+    ControlCore& control = c->control();
     const auto attempt = [](auto&& step) {
         try {
             step();

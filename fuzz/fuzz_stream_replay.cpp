@@ -9,7 +9,7 @@ using namespace DuzezEvivaDiroduv;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fuzzsupport::ControlOnSite* c = new fuzzsupport::ControlOnSite();
     FuzzedDataProvider in(data, size);
-    GraphControl& control = c->control();
+    ControlCore& control = c->control();
     platform::RecordingDeviceContext device;
     const platform::DcHandle hdc = platform::DeviceContextRegistry::RegisterHost(&device);
     const int32_t numgraphics = in.ConsumeBool() ? in.ConsumeIntegralInRange<int32_t>(0, 400) : in.ConsumeIntegral<int32_t>();

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "PlainBresenham.h"
 #include "QtApplication.h"
 #include "QtControlSite.h"
@@ -84,7 +84,7 @@ float TickStep(double span) {
 
 struct Ours {
     qt::QtControlSite site{nullptr, kWidth * kTwipsPerPixel, kHeight * kTwipsPerPixel};
-    GraphControl control{site};
+    ControlCore control{site};
 
     Ours(Kind kind, const Data& d) {
         std::vector<DataRow> rows;
@@ -128,7 +128,7 @@ struct Plain {
     bool dots;
     double left, bottom, viewX, viewY, scaleX, scaleY;
 
-    Plain(Kind kind, const Data& d, const GraphControl& geometryOf) : data(d), dots(kind == Kind::Scatter) {
+    Plain(Kind kind, const Data& d, const ControlCore& geometryOf) : data(d), dots(kind == Kind::Scatter) {
         const PlotGeometry& g = geometryOf.geo;
         left = g.PlotRect[1];
         bottom = g.PlotRect[4];

@@ -74,33 +74,21 @@ void AddOverlays(GraphControl& c) {
     c.DrawText(0, 1.2f, 10.5f, "host overlay");
 }
 
-// Screen position of a place in axis coordinates, from the geometry of the
-// last drawing (a script aid: a host has no need of it).
-QPoint AxisPlaceOnScreen(GraphControl& c, QWidget* graph, double tx, double ty) {
-    const double px = c.geo.PlotRect[1] + (tx - c.geo.TransformedView[1]) * c.geo.XAxisScale;
-    const double py = c.geo.PlotRect[4] - (ty - c.geo.TransformedView[3]) * c.geo.YAxisScale;
-    return graph->mapToGlobal(QPoint(static_cast<int>(std::lround(px / c.Site().TwipsPerPixelX())),
-                                     static_cast<int>(std::lround(py / c.Site().TwipsPerPixelY()))));
-}
-
-// Point p of series s (global index) in group g, as the data store holds it.
-QPoint PointOnScreen(GraphControl& c, QWidget* graph, int32_t g, int32_t s, int32_t p) {
-    return AxisPlaceOnScreen(c, graph, c.store.XData.at(g, p), c.store.YData.at(s, p));
-}
-
-QPoint DataOnScreen(GraphControl& c, QWidget* graph, double x, double y) {
-    return AxisPlaceOnScreen(c, graph, c.AxisTransformX(x), c.AxisTransformY(y));
+// Screen position of a data point, from the geometry of the last drawing
+// (a script aid: a host has little need of it).
+QPoint DataOnScreen(qt::ChartWidget& chart, double x, double y) {
+    return chart.mapToGlobal(chart.dataToPixel(x, y).toPoint());
 }
 
 void PrintAt(const std::string& name, QPoint p) {
     std::printf("geometry %s %d %d\n", name.c_str(), p.x(), p.y());
 }
 
-void PrintGeometry(GraphControl& control, qt::QtControlSite& site) {
+void PrintGeometry(qt::ChartWidget& chart, GraphControl& control, qt::QtControlSite& site) {
     QWidget* graph = &site.pictureBox(platform::PictureId::Picture_graph);
     std::printf("view %s\n", View(control).c_str());
-    PrintAt("point 1 2 5", PointOnScreen(control, graph, 1, 2, 5));
-    PrintAt("polygon 1", DataOnScreen(control, graph, 10.5, 3.5));
+    PrintAt("point 1 2 5", DataOnScreen(chart, 5, 5 + 3 * std::sin(5 * 0.6)));  // the wave's fifth point
+    PrintAt("polygon 1", DataOnScreen(chart, 10.5, 3.5));
     QWidget& zoom = site.scrollBar(platform::ScrollId::HScroll_zoom);
     PrintAt("zoom-in", zoom.mapToGlobal(QPoint(zoom.width() - 4, zoom.height() / 2)));
     PrintAt("chart", graph->mapToGlobal(QPoint(graph->width() / 3, graph->height() / 3)));
@@ -174,7 +162,7 @@ int main(int argc, char** argv) {
         QObject::connect(waiting, &QTimer::timeout, [&, waiting] {
             if (!window.windowHandle() || !window.windowHandle()->isExposed()) return;
             waiting->stop();
-            PrintGeometry(control, site);
+            PrintGeometry(*chart, control, site);
         });
         waiting->start(10);
     }

@@ -1,207 +1,45 @@
-// GraphControl: a charting control for scientific data.
+// GraphControl: a charting control for scientific data, as a host uses it.
 //
-// One class whose state is plain fields grouped into structs, and whose
-// procedures are defined in the folder of their subsystem (src/model,
-// src/scaling, src/render, src/plot, src/shell, src/interaction,
-// src/overlay, src/output). The public interface comes first; the state and
-// the inner procedures follow, open to the container layer and the tests.
+// Put it on a container (DuzezEvivaDiroduv/qt/QtControlSite.h, or a
+// ChartWidget that holds both), register data, set its properties and call
+// Refresh. Positions on the surface are twips (1440 an inch); data values
+// are in the units of the data; colours are packed red + 256 green + 65536
+// blue. Errors are RuntimeError (number, source, description). The control's
+// state lives behind this class, so a change inside it changes no header.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "DuzezEvivaDiroduv/DataRow.h"
 #include "DuzezEvivaDiroduv/Enums.h"
 #include "DuzezEvivaDiroduv/GraphControlEvents.h"
 #include "DuzezEvivaDiroduv/platform/ControlSite.h"
-#include "DuzezEvivaDiroduv/platform/DeviceContext.h"
 #include "DuzezEvivaDiroduv/platform/PropertyBag.h"
 #include "DuzezEvivaDiroduv/runtime/Array.h"
 #include "DuzezEvivaDiroduv/runtime/Variant.h"
 
 namespace DuzezEvivaDiroduv {
 
-// Four Singles indexed 1 to 4 (element 0 unused): rectangles and ranges.
-using Quad = std::array<float, 5>;
+class ControlCore;  // the control's state and procedures, inside the library
 
-// ---- state groups -------------------------------------------------------
-
-struct ChartSettings {
-    int32_t ChartType = 0;
-    std::string Title;
-    platform::FontRef TitleFont;
-    bool PlotPoints = false;
-    bool DisplayLegend = false;
-    bool DisplayAxes = true;
-    bool SetMargins = false;
-    int32_t MarkerSize = 35;
-    float DataNull = -999.0f;
-    bool DoZoom = false;
-    // Beyond the interface: the control's own axis modes, off in a new instance.
-    bool AutoTicks = false;
-    bool XTickFixed = false, YTickFixed = false;
-    bool AutoRangePadding = false;
-    bool GridLines = false;
-    bool MouseZoom = false;
-    bool HoverReadout = false;
-};
-
-struct AxisSettings {
-    int32_t XAxisType = 0, YAxisType = 0;
-    float XAxisCutoff = 1, YAxisCutoff = 1;
-    float XBaseLog = 10, YBaseLog = 10;
-    float XBaseLn = 2.302585f, YBaseLn = 2.302585f;
-    float XTickInterval = 1, YTickInterval = 1;
-    std::string XAxisLabel, YAxisLabel;
-    float XAxisLeftMargin = 0, XAxisRightMargin = 0, YAxisTopMargin = 0, YAxisBottomMargin = 0;
-    float XViewMin = -99999, XViewMax = -99999, YViewMin = -99999, YViewMax = -99999;
-    float XFullMin = 0, XFullMax = 0, YFullMin = 0, YFullMax = 0;
-};
-
-struct ZoomSettings {
-    int32_t ZoomXSplit = -1, ZoomXSplitLeft = 255, ZoomXSplitRight = 65280, ZoomXType = 1;
-    int32_t ZoomYSplit = -1, ZoomYSplitTop = 255, ZoomYSplitBottom = 65280, ZoomYType = 1;
-    float XaxisZoomCentre = 50, XaxisZoomRange = 100, YAxisZoomCentre = 50, YAxisZoomRange = 100;
-    bool ScrollBusy = false;
-};
-
-struct SeriesStore {
-    int32_t GroupCount = 0, SeriesCount = 0, MaxPoints = 0;
-    Array<int32_t> GroupTable;          // 1..groups by 1..3: first series, last series, points
-    Array<double> XData;                // 1..groups by 1..points, transformed
-    Array<double> YData;                // 1..series by 0..points; column 0 the row tag
-    Array<int32_t> PointMarkers;        // 1..series by 1..points
-    Array<int32_t> PointMarkerColours;  // 1..series by 1..points; -1 series colour
-    Array<int32_t> SeriesColour;        // 0..n
-    Array<std::string> SeriesLegend;    // 0..n
-    Array<uint8_t> SeriesSelectable;    // 0..n, 1 = True
-    Array<int32_t> SeriesLineWeight;    // 0..n
-};
-
-struct SelectionState {
-    bool PointIsSelected = false;
-    std::array<int32_t, 3> SelectedPoint{};     // group, series within group, point
-    std::array<int32_t, 2> SelectedPointPos{};  // drawing units
-};
-
-struct PlotGeometry {
-    Quad PlotRect{0, 0, 100, 0, 100};
-    Quad TransformedView{};
-    float XAxisScale = 0, YAxisScale = 0;
-    float PickToleranceX = 10, PickToleranceY = 10;
-    int32_t PlotRightLimit = 0, PlotTopLimit = 0, YLabelHeight = 0, XLabelHeight = 0;
-    float XTickStep = 0, YTickStep = 0;  // the steps the last drawing used, transformed units
-};
-
-enum class DrawTargetKind { Picture_graph, Printer };
-
-struct DeviceMapping {
-    platform::DcHandle DrawDC = 0;
-    platform::DeviceContext* Device = nullptr;  // what DrawDC names, looked up once
-    DrawTargetKind DrawTarget = DrawTargetKind::Picture_graph;
-    float TwipsPerDevicePixelX = 15, TwipsPerDevicePixelY = 15;
-    float OutputScale = 1.0f;
-    float DeviceScale = 1.0f / 15;
-    float DeviceXOffset = 0, DeviceYOffset = 0;
-    bool DeviceLandscape = false;
-    float LandscapeSpan = 0;
-    bool MetafileMode = false;
-    Quad ClipRect{};
-    platform::LogPen PenSpec;
-    int32_t DefaultPenWidth = 1;
-    platform::GdiHandle PenHandle = 0, OldPenHandle = 0, BrushHandle = 0;
-    std::vector<platform::DevicePoint> PolyPoints;
-    int32_t PolyPointsAllocated = 0;
-    SingleArray RectX = SingleArray::Dim1(0, 4), RectY = SingleArray::Dim1(0, 4);
-    platform::LogFont FontSpec;
-    platform::GdiHandle FontHandle = 0, OldFontHandle = 0;
-};
-
-struct StreamState {
-    bool StreamRecording = false;
-    VariantArray StreamRecords;
-    int32_t StreamCapacity = 64;
-    int32_t StreamCount = 0;
-};
-
-struct OverlayState {
-    VariantArray OverlayList;
-    int32_t OverlayCapacity = 64;
-    int32_t OverlayCount = 0;
-    bool ChartDrawn = true;
-    std::vector<PolygonTest> PolygonList;  // index 0 unused
-    int32_t PolygonCount = 0;
-    int32_t PolygonCapacity = 64;
-    SingleArray OverlayPointsX, OverlayPointsY;
-    int32_t OverlayPointsAllocated = 64;
-    SingleArray ReplayPolyX, ReplayPolyY;
-    // A chart recorded earlier (a graphics stream and its element count),
-    // drawn by every drawing after the overlays, in drawing units on the
-    // current device: how a saved stream reaches the screen, the printer and
-    // the metafile export. Empty in a new instance.
-    VariantArray RecordedChart;
-    int32_t RecordedCount = 0;
-};
-
-// A view of both axes, data units, as the zoom history keeps it.
-struct ViewRange {
-    float XMin = 0, XMax = 0, YMin = 0, YMax = 0;
-};
-
-// The mouse and keyboard ways of zooming beyond the interface: a gesture in
-// progress, the marks drawn in not-XOR on the surface (gone with the next
-// drawing), the history of views.
-struct GestureState {
-    enum class Mode { None, Pending, Band, Pan };
-    Mode mode = Mode::None;
-    int16_t button = 0, shift = 0;
-    float pressX = 0, pressY = 0;      // twips on the drawing surface
-    ViewRange atPress;
-    float scaleX = 0, scaleY = 0;      // the plot's scales at the press
-    bool bandDrawn = false;
-    Quad band{};                       // left, right, top, bottom of the drawn band
-    bool hoverDrawn = false;
-    std::array<int32_t, 2> hoverPos{};  // drawing units
-    std::array<int32_t, 3> hovered{};   // group, global series, point; 0 none
-    std::vector<ViewRange> back, forward;
-};
-
-struct AxisTicks;  // src/plot/AxisTicks.h
-struct AxisPlan;   // src/plot/AxisPlan.h
-
-// A row of the typed form of RegisterData's array: the row tag in column 0,
-// then the values of columns 1 on; NaN stands for Empty (as the tag, or as a
-// value, where the row then ends). A row shorter than the longest reads as
-// one filled up with Empty cells.
-struct DataRow {
-    double tag = 0;
-    const double* data = nullptr;  // the values, `count` of them, owned by the caller
-    size_t count = 0;
-
-    DataRow() = default;
-    DataRow(double rowTag, const double* values, size_t n) : tag(rowTag), data(values), count(n) {}
-    DataRow(double rowTag, const std::vector<double>& values) : tag(rowTag), data(values.data()), count(values.size()) {}
-    size_t size() const { return count; }
-    const double& operator[](size_t i) const { return data[i]; }
-};
-
-// ---- the control ----------------------------------------------------------
-
-class GraphControl : private platform::ControlHandlers {
+class GraphControl {
 public:
-    // Creates a new instance on the given container (runs UserControl_Initialize).
+    // A new instance on the given container (the container's resize and
+    // input reach it from now on).
     explicit GraphControl(platform::ControlSite& site);
-    ~GraphControl() override;
+    ~GraphControl();
     GraphControl(const GraphControl&) = delete;
     GraphControl& operator=(const GraphControl&) = delete;
 
-    void SetEventSink(GraphControlEvents* sink) { events_ = sink ? sink : &noEvents_; }
+    // Where the events go; nullptr: nowhere.
+    void SetEventSink(GraphControlEvents* sink);
 
-    // ---- public interface, in interface order ----
+    // ---- the interface, in its order ----
     // Background colour of the control and its surfaces (packed red + 256 green + 65536 blue, or a system colour with the high bit set); drawn at the next Refresh.
     int32_t BackColor() const;
     void BackColor(int32_t value);
@@ -210,11 +48,9 @@ public:
     // Overlay text with the left end of its baseline at data point (x, y), turned text_angle degrees counter-clockwise.
     void DrawText(float text_angle, float x, float y, const std::string& chstr);
     // Overlay rectangle between two data corners; colour -1 leaves out the border or the fill; LineWidth in device units.
-    void DrawRectangle(float xdp1, float ydp1, float xdp2, float ydp2, int32_t BorderColour,
-                       int32_t FillColour, int32_t LineWidth);
+    void DrawRectangle(float xdp1, float ydp1, float xdp2, float ydp2, int32_t BorderColour, int32_t FillColour, int32_t LineWidth);
     // Overlay polygon of np data vertices (elements 1..np), also a target of PolygonSelected; colour -1 leaves out border or fill.
-    void DrawPolygon(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
-                     int32_t BorderColour, int32_t FillColour, int32_t LineWidth);
+    void DrawPolygon(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl, int32_t BorderColour, int32_t FillColour, int32_t LineWidth);
     // Forgets every overlay and polygon.
     void ClearGraphics();
     // Draws the kept overlays on the surface (every drawing does so itself).
@@ -303,13 +139,9 @@ public:
     int32_t YAxisType() const;
     void YAxisType(int32_t value);
     // Colour, legend text, marker of every point, selectability (0 or 1) and line weight of a group's series; -1 keeps a value; invalid indices show a message box.
-    void SetSeriesOptions(int32_t nGroup, int32_t Series, int32_t PlotColor = -1,
-                          const std::string& Legend = "", int32_t iPlotMarker = 0,
-                          int32_t iSelectable = -1, int32_t LineWeight = 1);
+    void SetSeriesOptions(int32_t nGroup, int32_t Series, int32_t PlotColor = -1, const std::string& Legend = "", int32_t iPlotMarker = 0, int32_t iSelectable = -1, int32_t LineWeight = 1);
     // Draws a stream from GraphicsStream on the host's device context at devScale device units per screen pixel, offsets added, turned a quarter with devLandscape.
-    void DrawGraphicsStream(int32_t devhDC, int32_t numgraphics, const Variant& GraphicsStream,
-                            bool devLandscape, float devXsize, float devYsize, float devScale,
-                            float devXoff, float devYoff);
+    void DrawGraphicsStream(int32_t devhDC, int32_t numgraphics, const Variant& GraphicsStream, bool devLandscape, float devXsize, float devYsize, float devScale, float devXoff, float devYoff);
     // Draws the chart on its surface (and the zoom controls with DoZoom); never raises.
     void Refresh();
     // Empties the data store and the overlays.
@@ -347,11 +179,9 @@ public:
     // Writes the default colour of the irpt-th series of a group into pcol.
     void set_pen_colour(int32_t irpt, int32_t& pcol);
     // Marker symbols of many points from an array shaped like RegisterData's Y rows, all groups, one group, one series or one point (-1 not given).
-    void RegisterMarker(const VariantArray& RegMarker, int32_t nGroup = -1, int32_t nSeries = -1,
-                        int32_t nPoint = -1);
+    void RegisterMarker(const VariantArray& RegMarker, int32_t nGroup = -1, int32_t nSeries = -1, int32_t nPoint = -1);
     // Marker colours of many points in the same way (-1: the series colour).
-    void RegisterMarkerColour(const VariantArray& RegMarkerColour, int32_t nGroup = -1,
-                              int32_t nSeries = -1, int32_t nPoint = -1);
+    void RegisterMarkerColour(const VariantArray& RegMarkerColour, int32_t nGroup = -1, int32_t nSeries = -1, int32_t nPoint = -1);
     // True: a Line chart marks its points too.
     bool PlotPoints() const;
     void PlotPoints(bool value);
@@ -439,203 +269,22 @@ public:
     void ZoomBack();
     void ZoomForward();
 
-    // ---- container entry points ----
+
+    // ---- the container's entry points ----
+    // The design-time settings from and to the container's property store.
     void UserControl_ReadProperties(platform::PropertyBag& bag);
     void UserControl_WriteProperties(platform::PropertyBag& bag);
-    // The saved switches beyond the interface, by their entry names.
-    std::vector<std::pair<const char*, std::reference_wrapper<bool>>> ExtensionSwitches();
-    platform::ControlSite& Site() { return site_; }
-    // A state field by the name the data models give it (for inspection).
-    Variant InspectField(const std::string& name) const;
-
-    // ---- state ----
-    ChartSettings cfg;
-    AxisSettings axes;
-    ZoomSettings zoom;
-    SeriesStore store;
-    SelectionState sel;
-    PlotGeometry geo;
-    DeviceMapping dev;
-    StreamState stream;
-    OverlayState ovl;
-    GestureState gesture;
-    bool RefreshBusy = false;
-    bool MouseBusy = false;
-    // Widths of tick label texts in the drawing font, kept between drawings
-    // (keyed by face, height and text) so a redraw measures nothing anew.
-    std::unordered_map<std::string, float> LabelWidths;
-
-    // ---- model ----
-    void UserControl_Initialize();
-    void NotifyChanged(const char* name);
-    void ApplyHighlightSquare();  // the not-XOR square around SelectedPointPos
-    // Marker range copy shared by RegisterMarker and RegisterMarkerColour.
-    void CopyMarkerRange(const VariantArray& source, int32_t nGroup, int32_t nSeries,
-                         int32_t nPoint, Array<int32_t>& target);
-
-    // ---- scaling ----
-    double AxisTransformX(const Variant& value) const;
-    double AxisTransformY(const Variant& value) const;
-    double AxisTransformX(double v) const;
-    double AxisTransformY(double v) const;
-    // Transformed coordinate back to data on a LogLinear axis.
-    static double InverseTransform(double t, double base, double cutoff);
-    void PixelToData(float x, float y, float& xd, float& yd, int32_t& inview) const;
-    // The largest integral power of the base not above v (the cutoff rule).
-    static float CutoffFor(float v, float baseLog, float baseLn);
-
-    // ---- render ----
-    void SetDrawDC(platform::DcHandle dc);
-    platform::DevicePoint MapPoint(double x, double y) const;
-    static int32_t OutCode(float x, float y, const Quad& rect);
-    static int32_t ClipLine(float& x1, float& y1, float& x2, float& y2, const Quad& rect);
-    static void PolygonExtent(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
-                              float& xmin, float& ymin, float& xmax, float& ymax);
-    void DeviceLine(float x1, float y1, float x2, float y2, int32_t LineColour, int32_t LineWidth);
-    void DevicePolygon(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
-                       int32_t BorderColour, int32_t FillColour);
-    void DeviceRectangle(float xdp1, float ydp1, float xdp2, float ydp2, int32_t BorderColour,
-                         int32_t FillColour);
-    void DeviceText(float text_angle, float x, float y, const std::string& chstr);
-    void DrawAxisLabels(int32_t IsXLabel, float text_angle);
-    void PlotMarker(float x, float y, int32_t marker_ind, int32_t LineColour);
-    // The recorder of the graphics stream.
-    void AppendRecord(std::initializer_list<Variant> elements);
-    void RecordClipRect();
-    // The drawing mode of the drawing target (13 copy, 10 not-xor).
-    void SetTargetDrawMode(int16_t mode);
-    platform::DcHandle TargetDC();  // device context of the drawing target
-
-    // ---- plot ----
-    void DrawGraph(int32_t LegendOnly);
-    void ApplyMargins(Quad& rect);
-    Quad BasePlotRect() const;
-    void HostTickSteps(const Quad& tv, float& xStep, float& yStep) const;
-    float PredictedLeftEdge(const Quad& view);
-    // Each returns True when it took the range from data that spread over
-    // more than one value (a range that padding may widen).
-    bool AutomaticRangeX();
-    bool AutomaticRangeY();
-    std::string DecimalFormat(float interval) const;
-    std::string FormatTickLabel(float value, int32_t axisType, float cutoff, const std::string& fmt,
-                                float base) const;
-    void DrawLegend(int32_t LegendOnly);
-    void DrawTitle(float text_angle);
-    void DrawSeries();
-    void DrawSelectionHighlight();
-    // The ticks of one axis in one drawing, with their label texts and widths.
-    AxisTicks ComputeAxisTicks(float first, float last, float step, int32_t axisType, float cutoff,
-                               float base) const;
-    void WidenLeftEdgeForYLabels(const AxisTicks& ticks);
-    float LeftEdgeForYLabels(float left, const AxisTicks& ticks) const;
-    // The automatic axes: ticks chosen for both axes, ranges padded, the room
-    // the labels' common factors take (see src/plot/AutomaticAxes.cpp).
-    AxisPlan PlanAxes(const Quad& rect, float xStep, float yStep, bool xPad, bool yPad);
-    void DrawGridLines(const AxisTicks& xTicks, const AxisTicks& yTicks);
-    void DrawTickSuffixes(const AxisTicks& xTicks, const AxisTicks& yTicks);
-    void DrawYTicks(const AxisTicks& ticks);
-    void DrawXTicks(const AxisTicks& ticks);
-
-    // ---- shell ----
-    void UserControl_Resize();
-    void UserControl_Paint();
-
-    // ---- interaction ----
-    void HScroll_pan_Change();
-    void HScroll_zoom_Change();
-    void VScroll_pan_Change();
-    void VScroll_zoom_Change();
-    void HScroll_pan_Scroll() { HScroll_pan_Change(); }
-    void HScroll_zoom_Scroll() { HScroll_zoom_Change(); }
-    void VScroll_pan_Scroll() { VScroll_pan_Change(); }
-    void VScroll_zoom_Scroll() { VScroll_zoom_Change(); }
-    void Command_reset_Click();
-    void mnuZoom_Click();
-    void SyncZoomControls();
-    void UserControl_MouseDown(int16_t& Button, int16_t& Shift, float& x, float& y);
-    void UserControl_MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y);
-    void UserControl_MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y);
-    void UserControl_Click();
-    void UserControl_DblClick();
-    void UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift);
-    void UserControl_KeyPress(int16_t& KeyAscii);
-    void UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift);
-    void Picture_graph_MouseDown(int16_t& Button, int16_t& Shift, float& x, float& y);
-    void Picture_graph_MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y);
-    void Picture_graph_MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y);
-    void Picture_graph_Click();
-    void Picture_graph_DblClick();
-    void Picture_graph_KeyDown(int16_t& KeyCode, int16_t& Shift);
-    void Picture_graph_KeyPress(int16_t& KeyAscii);
-    void Picture_graph_KeyUp(int16_t& KeyCode, int16_t& Shift);
-    // Beyond the interface: the mouse and key gestures (src/interaction/Gestures.cpp).
-    void Picture_graph_MouseWheel(int16_t delta, int16_t Shift, float x, float y);
-    void GesturePress(int16_t Button, int16_t Shift, float x, float y);
-    void GestureMove(float x, float y);
-    void GestureRelease(float x, float y);
-    void NavigationKey(int16_t& KeyCode, int16_t Shift);
-    void HoverAt(float x, float y);
-    // Sets the view (transformed units), clamped to what can be shown, and
-    // ends the change: the view before it into the history, one redraw, one
-    // ZoomChanged. False when nothing changed.
-    struct GestureAnchor {
-        float x, y;     // twips on the drawing surface
-        double tx, ty;  // the transformed point that stays there
-    };
-    bool ApplyGestureView(double xLo, double xHi, double yLo, double yHi, bool remember = true,
-                          const GestureAnchor* anchor = nullptr);
-    void KeepAnchor(const GestureAnchor& anchor);
-    ViewRange CurrentView() const;
-    void ShowView(const ViewRange& view);  // stores it, draws, raises ZoomChanged
-    void ForgetSurfaceMarks();  // the surface was erased: no band or hover mark is on it
-    // The selectable point nearest to (x, y), drawing units: its group, global
-    // series index, point number and drawing position. False when none.
-    bool FindNearestPoint(float x, float y, int32_t& group, int32_t& series, int32_t& point,
-                          double& px, double& py) const;
-
-    // ---- overlay ----
-    // A data-unit position in drawing units with the geometry of the last drawing.
-    void DataToDrawing(float x, float y, float& X, float& Y) const;
-    void AppendOverlay(std::initializer_list<Variant> elements);
-    // The records of a stream up to element `limit`, through the drawing
-    // procedures with the current device mapping; what cannot be read ends it.
-    void ReplayRecords(const VariantArray& s, int32_t limit);
-    void DrawRecordedChart();
-
-    // ---- output ----
-    void mnuPrint_Click();
-    void mnuEMF_Click();
-    void mnuCopy_Click();
-    void AskSaveFileName(std::string& FileName, std::string& DefExt, std::string& Filter,
-                         std::string& Title, int32_t& Result);
-    void ChangeDirectory(const std::string& Path);
-
-    GraphControlEvents& Events() { return *events_; }
+    platform::ControlSite& Site();
 
 private:
-    // platform::ControlHandlers: the container's events, routed to the handlers.
-    void OnResize() override;
-    void OnPaint() override;
-    void OnClick(platform::SurfaceId s) override;
-    void OnDblClick(platform::SurfaceId s) override;
-    void OnKeyDown(platform::SurfaceId s, int16_t& KeyCode, int16_t& Shift) override;
-    void OnKeyPress(platform::SurfaceId s, int16_t& KeyAscii) override;
-    void OnKeyUp(platform::SurfaceId s, int16_t& KeyCode, int16_t& Shift) override;
-    void OnMouseDown(platform::SurfaceId s, int16_t& Button, int16_t& Shift, float& x,
-                     float& y) override;
-    void OnMouseMove(platform::SurfaceId s, int16_t& Button, int16_t& Shift, float& x,
-                     float& y) override;
-    void OnMouseUp(platform::SurfaceId s, int16_t& Button, int16_t& Shift, float& x,
-                   float& y) override;
-    void OnScrollChange(platform::ScrollId bar) override;
-    void OnScrollScroll(platform::ScrollId bar) override;
-    void OnResetClick() override;
-    void OnMenuClick(platform::MenuId item) override;
-    void OnMouseWheel(platform::SurfaceId s, int16_t delta, int16_t Shift, float x, float y) override;
-
-    platform::ControlSite& site_;
-    GraphControlEvents noEvents_;
-    GraphControlEvents* events_ = &noEvents_;
+    friend ControlCore& Core(GraphControl& control);
+    friend const ControlCore& Core(const GraphControl& control);
+    std::unique_ptr<ControlCore> core_;
 };
+
+// The control behind a GraphControl (declared for the library, graphctl and
+// the tests in src/model/ControlCore.h).
+ControlCore& Core(GraphControl& control);
+const ControlCore& Core(const GraphControl& control);
 
 }  // namespace DuzezEvivaDiroduv

@@ -16,7 +16,7 @@
 #include <map>
 #include <memory>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/MemberTable.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "DuzezEvivaDiroduv/runtime/Error.h"
@@ -190,7 +190,7 @@ public:
         EnsureQt();
         site_ = std::make_unique<qt::QtControlSite>(nullptr, width * 15.0f, height * 15.0f);
         site_->setPromptResponder(&prompts_);
-        control_ = std::make_unique<GraphControl>(*site_);
+        control_ = std::make_unique<ControlCore>(*site_);
         control_->SetEventSink(&events_);
     }
     ~Chart() {
@@ -330,7 +330,7 @@ private:
     }
 
     std::unique_ptr<qt::QtControlSite> site_;
-    std::unique_ptr<GraphControl> control_;
+    std::unique_ptr<ControlCore> control_;
     PythonEvents events_;
     qt::OutputPrompts prompts_;
 };

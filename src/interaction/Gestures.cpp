@@ -72,28 +72,28 @@ Span Clamped(Span v, Span full) {
 
 }  // namespace
 
-bool GraphControl::MouseZoom() const { return cfg.MouseZoom; }
-void GraphControl::MouseZoom(bool value) {
+bool ControlCore::MouseZoom() const { return cfg.MouseZoom; }
+void ControlCore::MouseZoom(bool value) {
     cfg.MouseZoom = value;
     NotifyChanged("MouseZoom");
 }
-bool GraphControl::HoverReadout() const { return cfg.HoverReadout; }
-void GraphControl::HoverReadout(bool value) {
+bool ControlCore::HoverReadout() const { return cfg.HoverReadout; }
+void ControlCore::HoverReadout(bool value) {
     cfg.HoverReadout = value;
     NotifyChanged("HoverReadout");
 }
 
-ViewRange GraphControl::CurrentView() const {
+ViewRange ControlCore::CurrentView() const {
     return {axes.XViewMin, axes.XViewMax, axes.YViewMin, axes.YViewMax};
 }
 
-void GraphControl::ForgetSurfaceMarks() {
+void ControlCore::ForgetSurfaceMarks() {
     gesture.bandDrawn = false;
     gesture.hoverDrawn = false;
     gesture.hovered = {};
 }
 
-bool GraphControl::ApplyGestureView(double xLo, double xHi, double yLo, double yHi, bool remember,
+bool ControlCore::ApplyGestureView(double xLo, double xHi, double yLo, double yHi, bool remember,
                                     const GestureAnchor* anchor) {
     const ZoomAxis ax = zoom::XAxisOf(*this), ay = zoom::YAxisOf(*this);
     const ViewRange before = CurrentView();
@@ -127,7 +127,7 @@ bool GraphControl::ApplyGestureView(double xLo, double xHi, double yLo, double y
 // The new ticks may give the labels another width, and so the plot another
 // left edge: the view moves once more so the anchored point stays under the
 // cursor (a second drawing only when the edge moved).
-void GraphControl::KeepAnchor(const GestureAnchor& a) {
+void ControlCore::KeepAnchor(const GestureAnchor& a) {
     const ZoomAxis ax = zoom::XAxisOf(*this), ay = zoom::YAxisOf(*this);
     for (int round = 0; round < 2; ++round) {
         if (geo.XAxisScale <= 0 || geo.YAxisScale <= 0) return;
@@ -151,7 +151,7 @@ void GraphControl::KeepAnchor(const GestureAnchor& a) {
 
 namespace {
 // Goes to a view of the history, keeping the one left on the other list.
-void Travel(GraphControl& c, std::vector<ViewRange>& from, std::vector<ViewRange>& to) {
+void Travel(ControlCore& c, std::vector<ViewRange>& from, std::vector<ViewRange>& to) {
     if (from.empty()) return;
     to.push_back(c.CurrentView());
     const ViewRange v = from.back();
@@ -160,14 +160,14 @@ void Travel(GraphControl& c, std::vector<ViewRange>& from, std::vector<ViewRange
 }
 }  // namespace
 
-void GraphControl::ZoomBack() { Travel(*this, gesture.back, gesture.forward); }
-void GraphControl::ZoomForward() { Travel(*this, gesture.forward, gesture.back); }
+void ControlCore::ZoomBack() { Travel(*this, gesture.back, gesture.forward); }
+void ControlCore::ZoomForward() { Travel(*this, gesture.forward, gesture.back); }
 
-void GraphControl::OnMouseWheel(platform::SurfaceId s, int16_t delta, int16_t Shift, float x, float y) {
+void ControlCore::OnMouseWheel(platform::SurfaceId s, int16_t delta, int16_t Shift, float x, float y) {
     if (s == platform::SurfaceId::Picture_graph) Picture_graph_MouseWheel(delta, Shift, x, y);
 }
 
-void GraphControl::Picture_graph_MouseWheel(int16_t delta, int16_t Shift, float x, float y) {
+void ControlCore::Picture_graph_MouseWheel(int16_t delta, int16_t Shift, float x, float y) {
     if (!cfg.MouseZoom || delta == 0 || geo.XAxisScale <= 0 || geo.YAxisScale <= 0) return;
     const double f = std::pow(kWheelFactor, delta / 120.0);
     const auto& tv = geo.TransformedView;
@@ -188,7 +188,7 @@ void GraphControl::Picture_graph_MouseWheel(int16_t delta, int16_t Shift, float 
     ApplyGestureView(xLo, xLo + width, yLo, yHi, true, &anchor);
 }
 
-void GraphControl::GesturePress(int16_t Button, int16_t Shift, float x, float y) {
+void ControlCore::GesturePress(int16_t Button, int16_t Shift, float x, float y) {
     if (!cfg.MouseZoom || gesture.mode != GestureState::Mode::None) return;
     if (!(Button & (kLeft | kMiddle))) return;
     gesture.mode = GestureState::Mode::Pending;
@@ -203,7 +203,7 @@ void GraphControl::GesturePress(int16_t Button, int16_t Shift, float x, float y)
 
 namespace {
 // The band's rectangle, drawn again where it was to take it away.
-void DrawBand(GraphControl& c) {
+void DrawBand(ControlCore& c) {
     const Quad& b = c.gesture.band;
     c.SetTargetDrawMode(platform::Rop::NotXorPen);
     c.DeviceRectangle(b[1], b[3], b[2], b[4], 0, -1);
@@ -211,7 +211,7 @@ void DrawBand(GraphControl& c) {
 }
 }  // namespace
 
-void GraphControl::GestureMove(float x, float y) {
+void ControlCore::GestureMove(float x, float y) {
     using Mode = GestureState::Mode;
     if (gesture.mode == Mode::None) return;
     if (gesture.mode == Mode::Pending) {
@@ -246,7 +246,7 @@ void GraphControl::GestureMove(float x, float y) {
     });
 }
 
-void GraphControl::GestureRelease(float x, float y) {
+void ControlCore::GestureRelease(float x, float y) {
     using Mode = GestureState::Mode;
     const Mode mode = gesture.mode;
     gesture.mode = Mode::None;
@@ -271,7 +271,7 @@ void GraphControl::GestureRelease(float x, float y) {
     }
 }
 
-void GraphControl::NavigationKey(int16_t& KeyCode, int16_t Shift) {
+void ControlCore::NavigationKey(int16_t& KeyCode, int16_t Shift) {
     if (!cfg.MouseZoom || KeyCode == 0) return;
     const auto& tv = geo.TransformedView;
     const double w = static_cast<double>(tv[2]) - tv[1], h = static_cast<double>(tv[4]) - tv[3];
@@ -302,7 +302,7 @@ void GraphControl::NavigationKey(int16_t& KeyCode, int16_t Shift) {
     }
 }
 
-void GraphControl::HoverAt(float x, float y) {
+void ControlCore::HoverAt(float x, float y) {
     if (!cfg.HoverReadout || geo.XAxisScale <= 0 || geo.YAxisScale <= 0) return;
     if (gesture.mode == GestureState::Mode::Band || gesture.mode == GestureState::Mode::Pan) return;
     int32_t g = 0, s = 0, p = 0;

@@ -5,11 +5,11 @@
 // reported once.
 #include <exception>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 
-void GraphControl::UserControl_MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y) {
+void ControlCore::UserControl_MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y) {
     float xp = 0, yp = 0;
     int32_t inview = 0;
     try {
@@ -21,41 +21,41 @@ void GraphControl::UserControl_MouseMove(int16_t& Button, int16_t& Shift, float&
     Events().MouseMove(Button, Shift, x, y, inview, xp, yp);
 }
 
-void GraphControl::Picture_graph_MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y) {
+void ControlCore::Picture_graph_MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y) {
     UserControl_MouseMove(Button, Shift, x, y);
     GestureMove(x, y);
     HoverAt(x, y);
 }
 
-void GraphControl::UserControl_MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y) {
+void ControlCore::UserControl_MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y) {
     Events().MouseUp(Button, Shift, x, y);
 }
-void GraphControl::Picture_graph_MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y) {
+void ControlCore::Picture_graph_MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y) {
     Events().MouseUp(Button, Shift, x, y);
     GestureRelease(x, y);
 }
 
-void GraphControl::UserControl_Click() { Events().Click(); }
-void GraphControl::Picture_graph_Click() { Events().Click(); }
-void GraphControl::UserControl_DblClick() { Events().DblClick(); }
-void GraphControl::Picture_graph_DblClick() { Events().DblClick(); }
+void ControlCore::UserControl_Click() { Events().Click(); }
+void ControlCore::Picture_graph_Click() { Events().Click(); }
+void ControlCore::UserControl_DblClick() { Events().DblClick(); }
+void ControlCore::Picture_graph_DblClick() { Events().DblClick(); }
 
 // The host hears a key first; a KeyCode it sets to 0 keeps the key from the
 // control's own zoom keys.
-void GraphControl::UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift) {
+void ControlCore::UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift) {
     Events().KeyDown(KeyCode, Shift);
     NavigationKey(KeyCode, Shift);
 }
-void GraphControl::Picture_graph_KeyDown(int16_t& KeyCode, int16_t& Shift) {
+void ControlCore::Picture_graph_KeyDown(int16_t& KeyCode, int16_t& Shift) {
     Events().KeyDown(KeyCode, Shift);
     NavigationKey(KeyCode, Shift);
 }
-void GraphControl::UserControl_KeyPress(int16_t& KeyAscii) { Events().KeyPress(KeyAscii); }
-void GraphControl::Picture_graph_KeyPress(int16_t& KeyAscii) { Events().KeyPress(KeyAscii); }
-void GraphControl::UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift) {
+void ControlCore::UserControl_KeyPress(int16_t& KeyAscii) { Events().KeyPress(KeyAscii); }
+void ControlCore::Picture_graph_KeyPress(int16_t& KeyAscii) { Events().KeyPress(KeyAscii); }
+void ControlCore::UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift) {
     Events().KeyUp(KeyCode, Shift);
 }
-void GraphControl::Picture_graph_KeyUp(int16_t& KeyCode, int16_t& Shift) {
+void ControlCore::Picture_graph_KeyUp(int16_t& KeyCode, int16_t& Shift) {
     Events().KeyUp(KeyCode, Shift);
 }
 

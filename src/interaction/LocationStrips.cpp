@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -56,7 +56,7 @@ bool ViewFractions(float vmin, float vmax, float fmin, float fmax, float& a, flo
 
 }  // namespace
 
-void GraphControl::SyncZoomControls() {
+void ControlCore::SyncZoomControls() {
     PictureBox& xs = site_.Picture(PictureId::Picture_x_location);
     float W = xs.ScaleWidth(), H = xs.ScaleHeight();
     if (zoom.ZoomXSplit > 0) {

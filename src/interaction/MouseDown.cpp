@@ -5,7 +5,7 @@
 #include <cmath>
 #include <exception>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/platform/PolygonLibrary.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "model/ContinueOnError.h"
@@ -19,7 +19,7 @@ constexpr float kPolygonTolerance = 0.001f;
 
 }  // namespace
 
-void GraphControl::UserControl_MouseDown(int16_t& Button, int16_t& Shift, float& x, float& y) {
+void ControlCore::UserControl_MouseDown(int16_t& Button, int16_t& Shift, float& x, float& y) {
     if (geo.XAxisScale <= 0 || geo.YAxisScale <= 0) return;  // nothing drawn yet
     if (Button & kRightButton) {
         ContinueOnError([&] { site_.PopupMenu(); });
@@ -92,7 +92,7 @@ void GraphControl::UserControl_MouseDown(int16_t& Button, int16_t& Shift, float&
     ContinueOnError([&] { Events().MouseDown(Button, Shift, x, y); });
 }
 
-void GraphControl::Picture_graph_MouseDown(int16_t& Button, int16_t& Shift, float& x, float& y) {
+void ControlCore::Picture_graph_MouseDown(int16_t& Button, int16_t& Shift, float& x, float& y) {
     UserControl_MouseDown(Button, Shift, x, y);
     GesturePress(Button, Shift, x, y);
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -20,7 +20,7 @@ int32_t UsableColumns(const Array<T>& a, int32_t wanted) {
 
 }  // namespace
 
-bool GraphControl::FindNearestPoint(float x, float y, int32_t& group, int32_t& series,
+bool ControlCore::FindNearestPoint(float x, float y, int32_t& group, int32_t& series,
                                     int32_t& point, double& px, double& py) const {
     const SeriesStore& st = store;
     int32_t points = std::min(UsableColumns(st.XData, st.MaxPoints),

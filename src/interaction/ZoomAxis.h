@@ -5,13 +5,13 @@
 
 #include <cmath>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv::zoom {
 
 struct ZoomAxis {
-    GraphControl& c;
+    ControlCore& c;
     bool isX;
 
     float& ViewMin() const { return isX ? c.axes.XViewMin : c.axes.YViewMin; }
@@ -22,13 +22,13 @@ struct ZoomAxis {
 
     double Forward(double v) const { return isX ? c.AxisTransformX(v) : c.AxisTransformY(v); }
     double Inverse(double t) const {
-        return isX ? GraphControl::InverseTransform(t, c.axes.XBaseLog, c.axes.XAxisCutoff)
-                   : GraphControl::InverseTransform(t, c.axes.YBaseLog, c.axes.YAxisCutoff);
+        return isX ? ControlCore::InverseTransform(t, c.axes.XBaseLog, c.axes.XAxisCutoff)
+                   : ControlCore::InverseTransform(t, c.axes.YBaseLog, c.axes.YAxisCutoff);
     }
 };
 
-inline ZoomAxis XAxisOf(GraphControl& c) { return ZoomAxis{c, true}; }
-inline ZoomAxis YAxisOf(GraphControl& c) { return ZoomAxis{c, false}; }
+inline ZoomAxis XAxisOf(ControlCore& c) { return ZoomAxis{c, true}; }
+inline ZoomAxis YAxisOf(ControlCore& c) { return ZoomAxis{c, false}; }
 
 // A computed view limit as it is stored: a Single, where a value beyond the
 // Single range (or a power that overflowed to infinity) is an overflow (6).

@@ -22,7 +22,7 @@ bool Differs(float stored, float v) {
 }
 
 // Moves the view so that its centre lies at v per cent of the full range.
-void MoveCentre(GraphControl& c, const ZoomAxis& a, float& stored, float v) {
+void MoveCentre(ControlCore& c, const ZoomAxis& a, float& stored, float v) {
     if (!Differs(stored, v)) return;
     const double shift =
         (static_cast<double>(a.FullMax()) - a.FullMin()) * (static_cast<double>(v) - stored) / 100;
@@ -35,7 +35,7 @@ void MoveCentre(GraphControl& c, const ZoomAxis& a, float& stored, float v) {
 }
 
 // Widens or narrows the view about its midpoint by v / stored.
-void ScaleRange(GraphControl& c, const ZoomAxis& a, float& stored, float v) {
+void ScaleRange(ControlCore& c, const ZoomAxis& a, float& stored, float v) {
     if (!(Differs(stored, v) && stored > 0 && v > kPerCentEpsilon)) return;
     const double mid = (static_cast<double>(a.ViewMax()) + a.ViewMin()) / 2;
     const double width = (static_cast<double>(a.ViewMax()) - a.ViewMin()) * v / stored;
@@ -49,13 +49,13 @@ void ScaleRange(GraphControl& c, const ZoomAxis& a, float& stored, float v) {
 
 }  // namespace
 
-void GraphControl::Command_reset_Click() {
+void ControlCore::Command_reset_Click() {
     gesture.back.clear();
     gesture.forward.clear();
     ShowView({axes.XFullMin, axes.XFullMax, axes.YFullMin, axes.YFullMax});
 }
 
-void GraphControl::ShowView(const ViewRange& v) {
+void ControlCore::ShowView(const ViewRange& v) {
     axes.XViewMin = v.XMin;
     axes.XViewMax = v.XMax;
     axes.YViewMin = v.YMin;
@@ -64,22 +64,22 @@ void GraphControl::ShowView(const ViewRange& v) {
     Events().ZoomChanged();
 }
 
-void GraphControl::ResetZoom() { Command_reset_Click(); }
+void ControlCore::ResetZoom() { Command_reset_Click(); }
 
-void GraphControl::XaxisZoomCentre(float value) {
+void ControlCore::XaxisZoomCentre(float value) {
     MoveCentre(*this, zoom::XAxisOf(*this), zoom.XaxisZoomCentre, value);
 }
-void GraphControl::YAxisZoomCentre(float value) {
+void ControlCore::YAxisZoomCentre(float value) {
     MoveCentre(*this, zoom::YAxisOf(*this), zoom.YAxisZoomCentre, value);
 }
-void GraphControl::XaxisZoomRange(float value) {
+void ControlCore::XaxisZoomRange(float value) {
     ScaleRange(*this, zoom::XAxisOf(*this), zoom.XaxisZoomRange, value);
 }
-void GraphControl::YAxisZoomRange(float value) {
+void ControlCore::YAxisZoomRange(float value) {
     ScaleRange(*this, zoom::YAxisOf(*this), zoom.YAxisZoomRange, value);
 }
 
-void GraphControl::DoZoom(bool value) {
+void ControlCore::DoZoom(bool value) {
     if (value == cfg.DoZoom) return;
     cfg.DoZoom = value;
     UserControl_Resize();
@@ -87,7 +87,7 @@ void GraphControl::DoZoom(bool value) {
     NotifyChanged("DoZoom");
 }
 
-void GraphControl::mnuZoom_Click() {
+void ControlCore::mnuZoom_Click() {
     cfg.DoZoom = !site_.Item(platform::MenuId::mnuZoom).Checked();
     UserControl_Resize();
     Refresh();

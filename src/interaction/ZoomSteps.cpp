@@ -50,7 +50,7 @@ void PanLimits(const ZoomAxis& a, bool vertical, int16_t value, float& lo, float
     }
 }
 
-void PanStep(GraphControl& c, const ZoomAxis& a, ScrollId id, bool vertical) {
+void PanStep(ControlCore& c, const ZoomAxis& a, ScrollId id, bool vertical) {
     if (c.zoom.ScrollBusy) return;
     c.zoom.ScrollBusy = true;
     GuardReset guard(c.zoom.ScrollBusy);
@@ -72,7 +72,7 @@ void PanStep(GraphControl& c, const ZoomAxis& a, ScrollId id, bool vertical) {
     c.Events().ZoomChanged();
 }
 
-void ZoomStep(GraphControl& c, const ZoomAxis& a, ScrollId id, Anchor anchor) {
+void ZoomStep(ControlCore& c, const ZoomAxis& a, ScrollId id, Anchor anchor) {
     if (c.zoom.ScrollBusy) return;
     try {
         platform::ScrollBar& bar = c.Site().Scroll(id);
@@ -122,16 +122,16 @@ Anchor YAnchor(int32_t type) {
 
 }  // namespace
 
-void GraphControl::HScroll_pan_Change() {
+void ControlCore::HScroll_pan_Change() {
     PanStep(*this, zoom::XAxisOf(*this), ScrollId::HScroll_pan, false);
 }
-void GraphControl::VScroll_pan_Change() {
+void ControlCore::VScroll_pan_Change() {
     PanStep(*this, zoom::YAxisOf(*this), ScrollId::VScroll_pan, true);
 }
-void GraphControl::HScroll_zoom_Change() {
+void ControlCore::HScroll_zoom_Change() {
     ZoomStep(*this, zoom::XAxisOf(*this), ScrollId::HScroll_zoom, XAnchor(zoom.ZoomXType));
 }
-void GraphControl::VScroll_zoom_Change() {
+void ControlCore::VScroll_zoom_Change() {
     ZoomStep(*this, zoom::YAxisOf(*this), ScrollId::VScroll_zoom, YAnchor(zoom.ZoomYType));
 }
 

@@ -1,48 +1,48 @@
 // Chart-wide settings: stored and reported to the container, never drawn
 // until the host calls Refresh.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "model/StoreAndNotify.h"
 
 namespace DuzezEvivaDiroduv {
 
-int32_t GraphControl::ChartType() const { return cfg.ChartType; }
-void GraphControl::ChartType(int32_t value) { StoreAndNotify(*this, cfg.ChartType, value, "ChartType"); }
+int32_t ControlCore::ChartType() const { return cfg.ChartType; }
+void ControlCore::ChartType(int32_t value) { StoreAndNotify(*this, cfg.ChartType, value, "ChartType"); }
 
-std::string GraphControl::Title() const { return cfg.Title; }
-void GraphControl::Title(const std::string& value) { StoreAndNotify(*this, cfg.Title, value, "Title"); }
+std::string ControlCore::Title() const { return cfg.Title; }
+void ControlCore::Title(const std::string& value) { StoreAndNotify(*this, cfg.Title, value, "Title"); }
 
 // The same font object is held, so changes made through it show in the title.
-platform::FontRef GraphControl::TitleFont() const { return cfg.TitleFont; }
-void GraphControl::TitleFont(platform::FontRef value) {
+platform::FontRef ControlCore::TitleFont() const { return cfg.TitleFont; }
+void ControlCore::TitleFont(platform::FontRef value) {
     StoreAndNotify(*this, cfg.TitleFont, std::move(value), "TitleFont");
 }
 
-bool GraphControl::PlotPoints() const { return cfg.PlotPoints; }
-void GraphControl::PlotPoints(bool value) { StoreAndNotify(*this, cfg.PlotPoints, value, "PlotPoints"); }
+bool ControlCore::PlotPoints() const { return cfg.PlotPoints; }
+void ControlCore::PlotPoints(bool value) { StoreAndNotify(*this, cfg.PlotPoints, value, "PlotPoints"); }
 
-bool GraphControl::DisplayLegend() const { return cfg.DisplayLegend; }
-void GraphControl::DisplayLegend(bool value) {
+bool ControlCore::DisplayLegend() const { return cfg.DisplayLegend; }
+void ControlCore::DisplayLegend(bool value) {
     StoreAndNotify(*this, cfg.DisplayLegend, value, "DisplayLegend");
 }
 
-bool GraphControl::DisplayAxes() const { return cfg.DisplayAxes; }
-void GraphControl::DisplayAxes(bool value) {
+bool ControlCore::DisplayAxes() const { return cfg.DisplayAxes; }
+void ControlCore::DisplayAxes(bool value) {
     StoreAndNotify(*this, cfg.DisplayAxes, value, "DisplayAxes");
 }
 
-bool GraphControl::SetMargins() const { return cfg.SetMargins; }
-void GraphControl::SetMargins(bool value) { StoreAndNotify(*this, cfg.SetMargins, value, "SetMargins"); }
+bool ControlCore::SetMargins() const { return cfg.SetMargins; }
+void ControlCore::SetMargins(bool value) { StoreAndNotify(*this, cfg.SetMargins, value, "SetMargins"); }
 
-int32_t GraphControl::MarkerSize() const { return cfg.MarkerSize; }
-void GraphControl::MarkerSize(int32_t value) {
+int32_t ControlCore::MarkerSize() const { return cfg.MarkerSize; }
+void ControlCore::MarkerSize(int32_t value) {
     StoreAndNotify(*this, cfg.MarkerSize, value, "MarkerSize");
 }
 
 // Applies to values transformed from now on; stored data keep their form.
-float GraphControl::DataNull() const { return cfg.DataNull; }
-void GraphControl::DataNull(float value) { StoreAndNotify(*this, cfg.DataNull, value, "DataNull"); }
+float ControlCore::DataNull() const { return cfg.DataNull; }
+void ControlCore::DataNull(float value) { StoreAndNotify(*this, cfg.DataNull, value, "DataNull"); }
 
 // The write shows or hides the zoom controls and lives with them.
-bool GraphControl::DoZoom() const { return cfg.DoZoom; }
+bool ControlCore::DoZoom() const { return cfg.DoZoom; }
 
 }  // namespace DuzezEvivaDiroduv

@@ -3,7 +3,7 @@
 // cannot yet lay out its constituent controls.
 #include <cmath>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "model/ContinueOnError.h"
 
 namespace DuzezEvivaDiroduv {
@@ -13,9 +13,9 @@ constexpr int32_t kInitialSeriesSlots = 128;
 constexpr int32_t kInitialListCapacity = 64;
 }  // namespace
 
-void GraphControl::NotifyChanged(const char* name) { site_.PropertyChanged(name); }
+void ControlCore::NotifyChanged(const char* name) { site_.PropertyChanged(name); }
 
-void GraphControl::UserControl_Initialize() {
+void ControlCore::UserControl_Initialize() {
     ContinueOnError([&] { dev.DrawTarget = DrawTargetKind::Picture_graph; });
 
     ContinueOnError([&] {

@@ -3,7 +3,7 @@
 // the platform's error, and what was copied before it stays.
 #include <algorithm>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv {
@@ -21,7 +21,7 @@ int32_t GlobalSeries(int32_t first, int32_t series) {
 
 }  // namespace
 
-void GraphControl::CopyMarkerRange(const VariantArray& source, int32_t nGroup, int32_t nSeries,
+void ControlCore::CopyMarkerRange(const VariantArray& source, int32_t nGroup, int32_t nSeries,
                                    int32_t nPoint, Array<int32_t>& target) {
     int32_t firstSeries = 1, lastSeries = 0, firstPoint = 1, lastPoint = 0;
     if (nGroup < 1) {
@@ -50,24 +50,24 @@ void GraphControl::CopyMarkerRange(const VariantArray& source, int32_t nGroup, i
         for (int32_t j = firstPoint; j <= lastPoint; ++j) target.at(s, j) = CLng(source.at(s, j));
 }
 
-void GraphControl::RegisterMarker(const VariantArray& RegMarker, int32_t nGroup, int32_t nSeries,
+void ControlCore::RegisterMarker(const VariantArray& RegMarker, int32_t nGroup, int32_t nSeries,
                                   int32_t nPoint) {
     CopyMarkerRange(RegMarker, nGroup, nSeries, nPoint, store.PointMarkers);
 }
 
-void GraphControl::RegisterMarkerColour(const VariantArray& RegMarkerColour, int32_t nGroup,
+void ControlCore::RegisterMarkerColour(const VariantArray& RegMarkerColour, int32_t nGroup,
                                         int32_t nSeries, int32_t nPoint) {
     CopyMarkerRange(RegMarkerColour, nGroup, nSeries, nPoint, store.PointMarkerColours);
 }
 
 // Indices are checked only against the store's bounds: a series number past
 // its group reaches into the following group, as hosts have relied on.
-int32_t GraphControl::PointMarker(int32_t nGroup, int32_t Series, int32_t DataPoint) const {
+int32_t ControlCore::PointMarker(int32_t nGroup, int32_t Series, int32_t DataPoint) const {
     const int32_t s = GlobalSeries(store.GroupTable.at(nGroup, 1), Series);
     return store.PointMarkers.at(s, DataPoint);
 }
 
-void GraphControl::PointMarker(int32_t nGroup, int32_t Series, int32_t DataPoint, int32_t value) {
+void ControlCore::PointMarker(int32_t nGroup, int32_t Series, int32_t DataPoint, int32_t value) {
     const int32_t s = GlobalSeries(store.GroupTable.at(nGroup, 1), Series);
     store.PointMarkers.at(s, DataPoint) = value;
 }

@@ -1,6 +1,6 @@
 // The one selected point, set or read by the host. Its highlight is a
 // not-XOR square, so drawing it a second time takes it off the picture.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv {
@@ -13,7 +13,7 @@ constexpr int16_t kNotXorPen = 10;
 void ShowPicture(platform::ControlSite& site) { site.Picture(platform::PictureId::Picture_graph).Refresh(); }
 }  // namespace
 
-void GraphControl::SelectPoint(int32_t nGroup, int32_t Series, int32_t DataPoint, bool value) {
+void ControlCore::SelectPoint(int32_t nGroup, int32_t Series, int32_t DataPoint, bool value) {
     const SeriesStore& st = store;
     // A point that does not exist in the registered data is no request at
     // all: the current selection and the picture stay as they are.
@@ -51,7 +51,7 @@ void GraphControl::SelectPoint(int32_t nGroup, int32_t Series, int32_t DataPoint
     ShowPicture(site_);
 }
 
-bool GraphControl::SelectPoint(int32_t& nGroup, int32_t& Series, int32_t& DataPoint) const {
+bool ControlCore::SelectPoint(int32_t& nGroup, int32_t& Series, int32_t& DataPoint) const {
     if (!sel.PointIsSelected) return false;
     nGroup = sel.SelectedPoint[0];
     Series = sel.SelectedPoint[1];

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv {
@@ -35,7 +35,7 @@ void ReadBase(const Variant& saved, float& base, float& baseLn) {
 }
 }  // namespace
 
-void GraphControl::UserControl_WriteProperties(platform::PropertyBag& bag) {
+void ControlCore::UserControl_WriteProperties(platform::PropertyBag& bag) {
     const platform::FontRef ambient = site_.AmbientFont();
     auto put = [&](const char* name, const Variant& value, std::optional<Variant> def = std::nullopt) {
         bag.WriteProperty(name, value, def);
@@ -90,7 +90,7 @@ void GraphControl::UserControl_WriteProperties(platform::PropertyBag& bag) {
     put("ZoomYType", Lng(zoom.ZoomYType));
 }
 
-void GraphControl::UserControl_ReadProperties(platform::PropertyBag& bag) {
+void ControlCore::UserControl_ReadProperties(platform::PropertyBag& bag) {
     const platform::FontRef ambient = site_.AmbientFont();
     auto get = [&](const char* name, const Variant& def) { return bag.ReadProperty(name, def); };
     site_.SetBackColor(CLng(get("BackColor", Lng(kButtonFace))));
@@ -143,7 +143,7 @@ void GraphControl::UserControl_ReadProperties(platform::PropertyBag& bag) {
     for (const auto& [name, on] : ExtensionSwitches()) on.get() = CBool(bag.ReadAddedProperty(name, Bool(false)));
 }
 
-std::vector<std::pair<const char*, std::reference_wrapper<bool>>> GraphControl::ExtensionSwitches() {
+std::vector<std::pair<const char*, std::reference_wrapper<bool>>> ControlCore::ExtensionSwitches() {
     return {{"AutoTicks", cfg.AutoTicks},
             {"XTickFixed", cfg.XTickFixed},
             {"YTickFixed", cfg.YTickFixed},

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "scaling/MissingValue.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "model/ContinueOnError.h"
@@ -146,7 +146,7 @@ void GrowSeriesTable(Array<T>& a, int32_t upper, const T& initial) {
 
 // RegisterData over either kind of rows.
 template <class Rows>
-void StoreRows(GraphControl& c, const Rows& data) {
+void StoreRows(ControlCore& c, const Rows& data) {
     SeriesStore& st = c.store;
 
     // Shape. Every X row is counted, also a last one: a group without
@@ -275,13 +275,13 @@ void StoreRows(GraphControl& c, const Rows& data) {
 }
 }  // namespace
 
-void GraphControl::RegisterData(const VariantArray& RegData) { StoreRows(*this, VariantRows(RegData)); }
+void ControlCore::RegisterData(const VariantArray& RegData) { StoreRows(*this, VariantRows(RegData)); }
 
-void GraphControl::RegisterData(const std::vector<DataRow>& RegData) {
+void ControlCore::RegisterData(const std::vector<DataRow>& RegData) {
     StoreRows(*this, TypedRows(std::span<const DataRow>(RegData)));
 }
 
-void GraphControl::Clear() {
+void ControlCore::Clear() {
     store.GroupCount = 0;
     store.SeriesCount = 0;
     store.MaxPoints = 0;

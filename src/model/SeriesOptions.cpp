@@ -1,5 +1,5 @@
 // Per-series drawing options and the default pen colour cycle.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv {
@@ -10,7 +10,7 @@ namespace {
 int32_t LongSum(int32_t a, int32_t b) { return ToLong(static_cast<double>(a) + b); }
 }  // namespace
 
-void GraphControl::SetSeriesOptions(int32_t nGroup, int32_t Series, int32_t PlotColor,
+void ControlCore::SetSeriesOptions(int32_t nGroup, int32_t Series, int32_t PlotColor,
                                     const std::string& Legend, int32_t iPlotMarker,
                                     int32_t iSelectable, int32_t LineWeight) {
     using platform::MsgBoxButtons;
@@ -34,7 +34,7 @@ void GraphControl::SetSeriesOptions(int32_t nGroup, int32_t Series, int32_t Plot
     if (LineWeight > 0) store.SeriesLineWeight.at(s) = LineWeight;
 }
 
-void GraphControl::set_pen_colour(int32_t irpt, int32_t& pcol) {
+void ControlCore::set_pen_colour(int32_t irpt, int32_t& pcol) {
     static constexpr int32_t kPenColours[16] = {
         16744192,  // red 0, green 127, blue 255
         255,       // red

@@ -2,12 +2,12 @@
 // container that its saved design-time value is stale.
 #pragma once
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 
 template <class T, class V>
-void StoreAndNotify(GraphControl& control, T& field, V&& value, const char* name) {
+void StoreAndNotify(ControlCore& control, T& field, V&& value, const char* name) {
     field = std::forward<V>(value);
     control.NotifyChanged(name);
 }

@@ -1,6 +1,6 @@
 // Properties that live on the control surface itself: the control keeps no
 // copy, so the container's surface is the single source of truth.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -13,40 +13,40 @@ int16_t SurfaceStyleValue(int32_t value) {
 }
 }  // namespace
 
-int32_t GraphControl::BackColor() const { return site_.BackColor(); }
-void GraphControl::BackColor(int32_t value) {
+int32_t ControlCore::BackColor() const { return site_.BackColor(); }
+void ControlCore::BackColor(int32_t value) {
     site_.SetBackColor(value);
     NotifyChanged("BackColor");
 }
 
-int32_t GraphControl::ForeColor() const { return site_.ForeColor(); }
-void GraphControl::ForeColor(int32_t value) {
+int32_t ControlCore::ForeColor() const { return site_.ForeColor(); }
+void ControlCore::ForeColor(int32_t value) {
     site_.SetForeColor(value);
     NotifyChanged("ForeColor");
 }
 
-bool GraphControl::Enabled() const { return site_.Enabled(); }
-void GraphControl::Enabled(bool value) {
+bool ControlCore::Enabled() const { return site_.Enabled(); }
+void ControlCore::Enabled(bool value) {
     site_.SetEnabled(value);
     NotifyChanged("Enabled");
 }
 
-platform::FontRef GraphControl::Font() const { return site_.Font(); }
-void GraphControl::Font(platform::FontRef value) {
+platform::FontRef ControlCore::Font() const { return site_.Font(); }
+void ControlCore::Font(platform::FontRef value) {
     // The surface always needs a font to measure text with.
     if (!value) Raise(ErrorNumber::ObjectNotSet);
     site_.SetFont(std::move(value));
     NotifyChanged("Font");
 }
 
-int32_t GraphControl::BorderStyle() const { return site_.BorderStyle(); }
-void GraphControl::BorderStyle(int32_t value) {
+int32_t ControlCore::BorderStyle() const { return site_.BorderStyle(); }
+void ControlCore::BorderStyle(int32_t value) {
     site_.SetBorderStyle(SurfaceStyleValue(value));
     NotifyChanged("BorderStyle");
 }
 
-int32_t GraphControl::BackStyle() const { return site_.BackStyle(); }
-void GraphControl::BackStyle(int32_t value) {
+int32_t ControlCore::BackStyle() const { return site_.BackStyle(); }
+void ControlCore::BackStyle(int32_t value) {
     site_.SetBackStyle(SurfaceStyleValue(value));
     NotifyChanged("BackStyle");
 }

@@ -7,7 +7,7 @@
 // success message comes only once the file has been completed.
 #include <string>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/platform/Metafile.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
@@ -31,7 +31,7 @@ constexpr int32_t kDeviceIoError = 57;
 
 }  // namespace
 
-void GraphControl::mnuEMF_Click() {
+void ControlCore::mnuEMF_Click() {
     DcHandle metafile = 0;
     try {
         const std::string previousDir = site_.CurDir();

@@ -7,7 +7,7 @@
 // restored in every case, since all later drawing depends on it.
 #include <string>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv {
@@ -28,7 +28,7 @@ std::string PrintFailure(const std::string& reason) {
 
 }  // namespace
 
-void GraphControl::mnuPrint_Click() {
+void ControlCore::mnuPrint_Click() {
     dev.DeviceLandscape =
         site_.MsgBox("Print in Landscape Mode?", MsgBoxButtons::YesNo) == MsgBoxResult::Yes;
 

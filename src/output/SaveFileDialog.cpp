@@ -2,11 +2,11 @@
 // folder that was current before the dialog could browse elsewhere.
 #include <string>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 
-void GraphControl::AskSaveFileName(std::string& FileName, std::string& DefExt, std::string& Filter,
+void ControlCore::AskSaveFileName(std::string& FileName, std::string& DefExt, std::string& Filter,
                                    std::string& Title, int32_t& Result) {
     platform::SaveFileRequest request;
     // The dialog takes its filter as descriptions and patterns separated by NULs.
@@ -32,6 +32,6 @@ void GraphControl::AskSaveFileName(std::string& FileName, std::string& DefExt, s
 
 // The platform has no drive letters: making the drive current is part of
 // making the folder current.
-void GraphControl::ChangeDirectory(const std::string& Path) { site_.ChDir(Path); }
+void ControlCore::ChangeDirectory(const std::string& Path) { site_.ChDir(Path); }
 
 }  // namespace DuzezEvivaDiroduv

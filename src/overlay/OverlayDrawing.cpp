@@ -1,7 +1,7 @@
 // The host's overlay drawing calls: each is drawn at once and, outside a
 // drawing of the chart, kept in the overlay list; polygons are also kept for
 // the mouse test. Coordinates are data units.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/platform/PolygonLibrary.h"
 #include "overlay/PenWidthScope.h"
 
@@ -26,7 +26,7 @@ void RequireVertices(int32_t np, const SingleArray& xs, const SingleArray& ys) {
 
 }  // namespace
 
-void GraphControl::DrawLine(float x1, float y1, float x2, float y2, int32_t LineColour,
+void ControlCore::DrawLine(float x1, float y1, float x2, float y2, int32_t LineColour,
                             int32_t LineWidth) {
     float X1, Y1, X2, Y2;
     DataToDrawing(x1, y1, X1, Y1);
@@ -37,21 +37,21 @@ void GraphControl::DrawLine(float x1, float y1, float x2, float y2, int32_t Line
     DeviceLine(X1, Y1, X2, Y2, LineColour, LineWidth);
 }
 
-void GraphControl::DrawMarker(float x, float y, int32_t marker_ind, int32_t LineColour) {
+void ControlCore::DrawMarker(float x, float y, int32_t marker_ind, int32_t LineColour) {
     float X, Y;
     DataToDrawing(x, y, X, Y);
     if (ovl.ChartDrawn) AppendOverlay({I2(11), R4(x), R4(y), I4(marker_ind), I4(LineColour)});
     PlotMarker(X, Y, marker_ind, LineColour);
 }
 
-void GraphControl::DrawText(float text_angle, float x, float y, const std::string& chstr) {
+void ControlCore::DrawText(float text_angle, float x, float y, const std::string& chstr) {
     float X, Y;
     DataToDrawing(x, y, X, Y);
     if (ovl.ChartDrawn) AppendOverlay({I2(14), R4(text_angle), R4(x), R4(y), Variant(chstr)});
     DeviceText(text_angle, X, Y, chstr);
 }
 
-void GraphControl::DrawRectangle(float xdp1, float ydp1, float xdp2, float ydp2,
+void ControlCore::DrawRectangle(float xdp1, float ydp1, float xdp2, float ydp2,
                                  int32_t BorderColour, int32_t FillColour, int32_t LineWidth) {
     float X1, Y1, X2, Y2;
     DataToDrawing(xdp1, ydp1, X1, Y1);
@@ -63,7 +63,7 @@ void GraphControl::DrawRectangle(float xdp1, float ydp1, float xdp2, float ydp2,
     DeviceRectangle(X1, Y1, X2, Y2, BorderColour, FillColour);
 }
 
-void GraphControl::DrawPolygon(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
+void ControlCore::DrawPolygon(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
                                int32_t BorderColour, int32_t FillColour, int32_t LineWidth) {
     if (np <= 1) return;
     RequireVertices(np, xdpl, ydpl);

@@ -2,7 +2,7 @@
 // the chart places them anew in the scaling of that moment.
 #include <cmath>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv {
@@ -21,7 +21,7 @@ float DrawingUnits(double v) {
 
 }  // namespace
 
-void GraphControl::DataToDrawing(float x, float y, float& X, float& Y) const {
+void ControlCore::DataToDrawing(float x, float y, float& X, float& Y) const {
     const double tx = AxisTransformX(static_cast<double>(x));
     const double ty = AxisTransformY(static_cast<double>(y));
     const float outX =
@@ -32,7 +32,7 @@ void GraphControl::DataToDrawing(float x, float y, float& X, float& Y) const {
     Y = outY;
 }
 
-void GraphControl::AppendOverlay(std::initializer_list<Variant> elements) {
+void ControlCore::AppendOverlay(std::initializer_list<Variant> elements) {
     const int32_t n = static_cast<int32_t>(elements.size());
     int32_t capacity = ovl.OverlayCapacity;
     while (capacity < ovl.OverlayCount + n) capacity += kOverlayGrowth;
@@ -46,7 +46,7 @@ void GraphControl::AppendOverlay(std::initializer_list<Variant> elements) {
     ovl.OverlayCount = at;
 }
 
-void GraphControl::ClearGraphics() {
+void ControlCore::ClearGraphics() {
     ovl.OverlayCount = 0;
     ovl.PolygonCount = 0;
     ovl.ChartDrawn = true;

@@ -1,7 +1,7 @@
 // Every drawing of the chart ends by drawing the host's overlays again
 // through the public calls, in the scaling of that drawing; ChartDrawn stays
 // False meanwhile so that the replayed calls store nothing.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "overlay/DrawRecord.h"
 
@@ -10,7 +10,7 @@ namespace DuzezEvivaDiroduv {
 using overlay::DrawRecord;
 namespace Kind = overlay::Kind;
 
-void GraphControl::DrawGraphics() {
+void ControlCore::DrawGraphics() {
     if (ovl.OverlayCount < 1) return;
     ovl.ChartDrawn = false;
     DrawRecord r;

@@ -2,7 +2,7 @@
 // the drawing ends, so the pen rests at DefaultPenWidth between calls.
 #pragma once
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv::overlay {
 

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <exception>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "model/ContinueOnError.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "overlay/DrawRecord.h"
@@ -65,7 +65,7 @@ bool IsStream(const Variant& v) {
 
 }  // namespace
 
-void GraphControl::DrawGraphicsStream(int32_t devhDC, int32_t numgraphics,
+void ControlCore::DrawGraphicsStream(int32_t devhDC, int32_t numgraphics,
                                       const Variant& GraphicsStream, bool devLandscape,
                                       float devXsize, float devYsize, float devScale,
                                       float devXoff, float devYoff) {
@@ -107,7 +107,7 @@ void GraphControl::DrawGraphicsStream(int32_t devhDC, int32_t numgraphics,
     stream.StreamCount = 0;
 }
 
-void GraphControl::ReplayRecords(const VariantArray& s, int32_t limit) {
+void ControlCore::ReplayRecords(const VariantArray& s, int32_t limit) {
     DrawRecord r;
     int32_t i = 0;
     while (i < limit) {
@@ -157,7 +157,7 @@ void GraphControl::ReplayRecords(const VariantArray& s, int32_t limit) {
 
 }
 
-void GraphControl::DrawRecordedChart() {
+void ControlCore::DrawRecordedChart() {
     const VariantArray& s = ovl.RecordedChart;
     if (ovl.RecordedCount < 1 || !s.Allocated() || s.Dims() != 1 || s.LBound() > 1) return;
     ReplayRecords(s, std::min(ovl.RecordedCount, s.UBound()));

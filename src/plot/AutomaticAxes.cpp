@@ -6,7 +6,7 @@
 #include <limits>
 #include <unordered_map>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/AxisPlan.h"
 #include "plot/ExactLabels.h"
@@ -118,7 +118,7 @@ double PaddedLinear(double limit, double span, double step, bool lower) {
 
 }  // namespace
 
-AxisPlan GraphControl::PlanAxes(const Quad& base, float xStep, float yStep, bool xPad, bool yPad) {
+AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool xPad, bool yPad) {
     LabelMeasure measure(site_, TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY()), LabelWidths);
     const float hLayout = site_.TextHeight("X");
     auto& tv = geo.TransformedView;
@@ -277,7 +277,7 @@ AxisPlan GraphControl::PlanAxes(const Quad& base, float xStep, float yStep, bool
     return plan;
 }
 
-void GraphControl::DrawGridLines(const AxisTicks& xTicks, const AxisTicks& yTicks) {
+void ControlCore::DrawGridLines(const AxisTicks& xTicks, const AxisTicks& yTicks) {
     const Quad& r = geo.PlotRect;
     const auto& tv = geo.TransformedView;
     const double xScale = Divide(static_cast<double>(r[2]) - r[1], static_cast<double>(tv[2]) - tv[1]);
@@ -292,7 +292,7 @@ void GraphControl::DrawGridLines(const AxisTicks& xTicks, const AxisTicks& yTick
     }
 }
 
-void GraphControl::DrawTickSuffixes(const AxisTicks& xTicks, const AxisTicks& yTicks) {
+void ControlCore::DrawTickSuffixes(const AxisTicks& xTicks, const AxisTicks& yTicks) {
     const Quad& r = geo.PlotRect;
     const float h = site_.TextHeight("X");
     // Y: above the top of the axis, starting at it.

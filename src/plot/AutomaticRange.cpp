@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/GroupPoints.h"
 #include "plot/ViewLimits.h"
@@ -72,7 +72,7 @@ void Widen(double t, double half, float& low, float& high) {
 // the frame, without its marker; the data limit then moves outwards by the
 // smallest steps until it covers the extreme again.
 float DataLimitCovering(float t, double extreme, bool lower, const AxisRange& axis) {
-    float v = ToSingle(GraphControl::InverseTransform(t, axis.base, axis.cutoff));
+    float v = ToSingle(ControlCore::InverseTransform(t, axis.base, axis.cutoff));
     if (!(axis.cutoff > 0) || !std::isfinite(axis.lnBase) || axis.lnBase == 0) return v;
     const float away = lower ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     for (int step = 0; step < 64 && std::isfinite(v); ++step) {
@@ -107,7 +107,7 @@ bool StoreRange(const Extent& extent, AxisRange axis) {
 
 }  // namespace
 
-bool GraphControl::AutomaticRangeY() {
+bool ControlCore::AutomaticRangeY() {
     if (!IsAutomatic(axes.YViewMin, axes.YViewMax)) return false;
     axes.YViewMin = kUnset;
     axes.YViewMax = kUnset;
@@ -126,7 +126,7 @@ bool GraphControl::AutomaticRangeY() {
                         axes.YBaseLog, axes.YBaseLn, axes.YAxisCutoff, axes.YTickInterval});
 }
 
-bool GraphControl::AutomaticRangeX() {
+bool ControlCore::AutomaticRangeX() {
     if (!IsAutomatic(axes.XViewMin, axes.XViewMax)) return false;
     axes.XViewMin = kUnset;
     axes.XViewMax = kUnset;

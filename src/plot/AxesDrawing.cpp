@@ -1,7 +1,7 @@
 // Ticks, tick labels and the room they need: the Y labels push the plot's
 // left edge right, crowded labels are left out while every tick keeps its
 // mark.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/AxisTicks.h"
 #include "plot/TickSequence.h"
@@ -15,7 +15,7 @@ constexpr float kUnsetLastY = 99999;
 constexpr float kUnsetLastX = -99999;
 }  // namespace
 
-AxisTicks GraphControl::ComputeAxisTicks(float first, float last, float step, int32_t axisType,
+AxisTicks ControlCore::ComputeAxisTicks(float first, float last, float step, int32_t axisType,
                                          float cutoff, float base) const {
     AxisTicks ticks;
     ticks.start = TickStart(first, step);
@@ -32,7 +32,7 @@ AxisTicks GraphControl::ComputeAxisTicks(float first, float last, float step, in
     return ticks;
 }
 
-float GraphControl::LeftEdgeForYLabels(float left, const AxisTicks& ticks) const {
+float ControlCore::LeftEdgeForYLabels(float left, const AxisTicks& ticks) const {
     for (float w : ticks.widths) {
         double needed = static_cast<double>(w) + geo.YLabelHeight + 180;
         if (needed > left) left = static_cast<float>(needed);
@@ -43,7 +43,7 @@ float GraphControl::LeftEdgeForYLabels(float left, const AxisTicks& ticks) const
     return left;
 }
 
-void GraphControl::WidenLeftEdgeForYLabels(const AxisTicks& ticks) {
+void ControlCore::WidenLeftEdgeForYLabels(const AxisTicks& ticks) {
     geo.PlotRect[1] = LeftEdgeForYLabels(geo.PlotRect[1], ticks);
 }
 
@@ -51,7 +51,7 @@ namespace {
 bool Labelled(const AxisTicks& ticks, size_t i) { return ticks.labelled.empty() || ticks.labelled[i] != 0; }
 }  // namespace
 
-void GraphControl::DrawYTicks(const AxisTicks& ticks) {
+void ControlCore::DrawYTicks(const AxisTicks& ticks) {
     const Quad& rect = geo.PlotRect;
     const float h = site_.TextHeight("X");
     float lastLabel = kUnsetLastY;
@@ -67,7 +67,7 @@ void GraphControl::DrawYTicks(const AxisTicks& ticks) {
     }
 }
 
-void GraphControl::DrawXTicks(const AxisTicks& ticks) {
+void ControlCore::DrawXTicks(const AxisTicks& ticks) {
     const Quad& rect = geo.PlotRect;
     const float h = site_.TextHeight("X");
     float labelLimit = kUnsetLastX;

@@ -6,7 +6,7 @@
 #include <exception>
 #include <optional>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/AxisPlan.h"
 #include "plot/AxisTicks.h"
@@ -26,7 +26,7 @@ constexpr int32_t kNormal = 400;
 }  // namespace
 
 // The plot rectangle before the tick labels widen it and the margins apply.
-Quad GraphControl::BasePlotRect() const {
+Quad ControlCore::BasePlotRect() const {
     auto& picture = site_.Picture(PictureId::Picture_graph);
     const float screenX = site_.TwipsPerPixelX(), screenY = site_.TwipsPerPixelY();
     Quad rect{};
@@ -47,7 +47,7 @@ Quad GraphControl::BasePlotRect() const {
 
 // The host's steps: its intervals on linear axes, a factor of the base per
 // tick on a LogLinear X, the adapted whole step on a LogLinear Y.
-void GraphControl::HostTickSteps(const Quad& tv, float& xStep, float& yStep) const {
+void ControlCore::HostTickSteps(const Quad& tv, float& xStep, float& yStep) const {
     xStep = axes.XAxisType == linear ? axes.XTickInterval : 1.0f;
     yStep = axes.YAxisType == linear ? axes.YTickInterval
                                      : static_cast<float>(LogLinearYStep(ToLong(static_cast<double>(tv[4]) - tv[3])));
@@ -55,7 +55,7 @@ void GraphControl::HostTickSteps(const Quad& tv, float& xStep, float& yStep) con
 
 // Where the next drawing will put the plot's left edge for this view
 // (transformed units): the width of its Y labels decides, as in a drawing.
-float GraphControl::PredictedLeftEdge(const Quad& view) {
+float ControlCore::PredictedLeftEdge(const Quad& view) {
     const Quad base = BasePlotRect();
     if (!cfg.DisplayAxes) return base[1];
     const Quad kept = geo.TransformedView;
@@ -76,7 +76,7 @@ float GraphControl::PredictedLeftEdge(const Quad& view) {
 }
 
 // The host's margins, each where it is above 0, over the computed edges.
-void GraphControl::ApplyMargins(Quad& rect) {
+void ControlCore::ApplyMargins(Quad& rect) {
     if (!cfg.SetMargins) return;
     auto& picture = site_.Picture(PictureId::Picture_graph);
     if (axes.XAxisLeftMargin > 0) rect[1] = axes.XAxisLeftMargin;
@@ -87,7 +87,7 @@ void GraphControl::ApplyMargins(Quad& rect) {
         rect[4] = static_cast<float>(picture.Height() - static_cast<double>(axes.YAxisTopMargin));
 }
 
-void GraphControl::DrawGraph(int32_t LegendOnly) {
+void ControlCore::DrawGraph(int32_t LegendOnly) {
     try {
         auto& picture = site_.Picture(PictureId::Picture_graph);
         auto step = [](auto&& statement) { SkippingIndexErrors(statement); };

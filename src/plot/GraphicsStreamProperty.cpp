@@ -1,7 +1,7 @@
 // The graphics stream: the ordinary drawing run with recording on, so the
 // drawing procedures append records instead of drawing; the host gets the
 // records as one array without an empty tail.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -17,7 +17,7 @@ void Continuing(Statement&& statement) {
 }
 }  // namespace
 
-Variant GraphControl::GraphicsStream(int32_t& numgraphics) {
+Variant ControlCore::GraphicsStream(int32_t& numgraphics) {
     Continuing([&] {
         stream.StreamCount = 0;
         stream.StreamRecording = true;

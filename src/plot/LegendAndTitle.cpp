@@ -1,6 +1,6 @@
 // The legend column (a sample line and/or marker per series with a legend
 // text, then the text) and the title centred over the plot.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/PlottingErrors.h"
 
@@ -18,7 +18,7 @@ bool HasText(const std::string& legend) {
 
 }  // namespace
 
-void GraphControl::DrawLegend(int32_t LegendOnly) {
+void ControlCore::DrawLegend(int32_t LegendOnly) {
     try {
         auto step = [](auto&& statement) { SkippingIndexErrors(statement); };
         auto hasEntry = [&](int32_t s) {
@@ -77,7 +77,7 @@ void GraphControl::DrawLegend(int32_t LegendOnly) {
     }
 }
 
-void GraphControl::DrawTitle(float text_angle) {
+void ControlCore::DrawTitle(float text_angle) {
     const double w = site_.TextWidth(cfg.Title);
     const float h = site_.TextHeight(cfg.Title);
     const float x = static_cast<float>((static_cast<double>(geo.PlotRect[1]) + geo.PlotRect[2]) / 2 -

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/FarPositions.h"
 #include "plot/GroupPoints.h"
@@ -74,7 +74,7 @@ struct SeriesPen {
 // The points of one series in order: lines or bars from the previous valid
 // point, markers for the points inside the frame.
 template <class XRow, class YRow, class MarkerRow, class ColourRow>
-void DrawPoints(GraphControl& c, const SeriesPen& pen, int32_t points, const XRow& xRow, const YRow& yRow,
+void DrawPoints(ControlCore& c, const SeriesPen& pen, int32_t points, const XRow& xRow, const YRow& yRow,
                 const MarkerRow& markerRow, const ColourRow& markerColourRow) {
     const Quad rect = c.geo.PlotRect;
     const double left = rect[1], bottom = rect[4];
@@ -138,7 +138,7 @@ void DrawPoints(GraphControl& c, const SeriesPen& pen, int32_t points, const XRo
 
 }  // namespace
 
-void GraphControl::DrawSeries() {
+void ControlCore::DrawSeries() {
     const bool recording = stream.StreamRecording;
 
     // The group registered last is drawn first, so earlier groups lie on top.
@@ -175,7 +175,7 @@ void GraphControl::DrawSeries() {
     }
 }
 
-void GraphControl::DrawSelectionHighlight() {
+void ControlCore::DrawSelectionHighlight() {
     if (!sel.PointIsSelected) return;
     const int32_t g = sel.SelectedPoint[0], k = sel.SelectedPoint[1], j = sel.SelectedPoint[2];
     const double x = (store.XData.at(g, j) - geo.TransformedView[1]) * geo.XAxisScale + geo.PlotRect[1];

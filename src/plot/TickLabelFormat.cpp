@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv {
@@ -64,7 +64,7 @@ std::string OtherPower(double fraction, double e, float base) {
 
 }  // namespace
 
-std::string GraphControl::DecimalFormat(float interval) const {
+std::string ControlCore::DecimalFormat(float interval) const {
     float a = std::fabs(interval);
     int n = 0;
     while (!(std::fabs(static_cast<double>(a) - RoundHalfEven(a)) <= 0.001)) {
@@ -76,7 +76,7 @@ std::string GraphControl::DecimalFormat(float interval) const {
     return "0." + std::string(static_cast<size_t>(n), '0');
 }
 
-std::string GraphControl::FormatTickLabel(float value, int32_t axisType, float cutoff,
+std::string ControlCore::FormatTickLabel(float value, int32_t axisType, float cutoff,
                                           const std::string& fmt, float base) const {
     const double v = value;
     if (axisType != LogLinear) return WriteWithPattern(v, fmt);

@@ -1,12 +1,12 @@
 // A straight line in drawing units: clipped to the clipping rectangle, then
 // recorded into the graphics stream or drawn with a pen made for the call.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "render/LineGeometry.h"
 #include "render/PenWidthOverride.h"
 
 namespace DuzezEvivaDiroduv {
 
-void GraphControl::DeviceLine(float x1, float y1, float x2, float y2, int32_t LineColour,
+void ControlCore::DeviceLine(float x1, float y1, float x2, float y2, int32_t LineColour,
                               int32_t LineWidth) {
     if (!render::ClipToRect(x1, y1, x2, y2, dev.ClipRect)) return;
 

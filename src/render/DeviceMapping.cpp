@@ -1,7 +1,7 @@
 // Drawing units (twips of the drawing surface) to device coordinates of the
 // context being drawn on, and the drawing target whose context and raster
 // operation the plot driver and the highlight use.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "render/LineGeometry.h"
 
@@ -12,21 +12,21 @@ using platform::DeviceContextRegistry;
 using platform::DevicePoint;
 using platform::PictureId;
 
-void GraphControl::SetDrawDC(DcHandle dc) {
+void ControlCore::SetDrawDC(DcHandle dc) {
     dev.DrawDC = dc;
     // A stale or unknown handle leaves no device: drawing on it does nothing,
     // as drawing on an invalid context would.
     dev.Device = DeviceContextRegistry::Find(dc);
 }
 
-DevicePoint GraphControl::MapPoint(double x, double y) const { return render::MapToDevice(dev, x, y); }
+DevicePoint ControlCore::MapPoint(double x, double y) const { return render::MapToDevice(dev, x, y); }
 
-DcHandle GraphControl::TargetDC() {
+DcHandle ControlCore::TargetDC() {
     if (dev.DrawTarget == DrawTargetKind::Printer) return site_.ThePrinter().hDC();
     return site_.Picture(PictureId::Picture_graph).hDC();
 }
 
-void GraphControl::SetTargetDrawMode(int16_t mode) {
+void ControlCore::SetTargetDrawMode(int16_t mode) {
     if (dev.DrawTarget == DrawTargetKind::Picture_graph) {
         site_.Picture(PictureId::Picture_graph).SetDrawMode(mode);
         return;

@@ -1,12 +1,12 @@
 // Closed polygons and rectangles in drawing units: outlined with a pen of
 // the current width, then filled through a region, skipped when their
 // bounding box misses the clipping rectangle (they are never cut).
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "render/LineGeometry.h"
 
 namespace DuzezEvivaDiroduv {
 
-void GraphControl::PolygonExtent(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
+void ControlCore::PolygonExtent(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
                                  float& xmin, float& ymin, float& xmax, float& ymax) {
     xmin = xmax = xdpl.at(1);
     ymin = ymax = ydpl.at(1);
@@ -24,7 +24,7 @@ void GraphControl::PolygonExtent(int32_t np, const SingleArray& xdpl, const Sing
     }
 }
 
-void GraphControl::DevicePolygon(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
+void ControlCore::DevicePolygon(int32_t np, const SingleArray& xdpl, const SingleArray& ydpl,
                                  int32_t BorderColour, int32_t FillColour) {
     if (stream.StreamRecording) {
         AppendRecord({Variant::Integer(12), Variant::Long(np), Variant(xdpl), Variant(ydpl),
@@ -58,7 +58,7 @@ void GraphControl::DevicePolygon(int32_t np, const SingleArray& xdpl, const Sing
     dc.PolygonWithOwnObjects(BorderColour >= 0 ? &dev.PenSpec : nullptr, FillColour, points, np);
 }
 
-void GraphControl::DeviceRectangle(float xdp1, float ydp1, float xdp2, float ydp2,
+void ControlCore::DeviceRectangle(float xdp1, float ydp1, float xdp2, float ydp2,
                                    int32_t BorderColour, int32_t FillColour) {
     dev.RectX.at(1) = xdp1;
     dev.RectY.at(1) = ydp1;

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "render/GdiSelection.h"
 
@@ -21,7 +21,7 @@ constexpr double kBoldWidening = 1.15;
 constexpr double kMaxFontHeight = 16384;
 }  // namespace
 
-void GraphControl::DeviceText(float text_angle, float x, float y, const std::string& chstr) {
+void ControlCore::DeviceText(float text_angle, float x, float y, const std::string& chstr) {
     if (stream.StreamRecording) {
         AppendRecord({Variant::Integer(14), Variant::Single(text_angle), Variant::Single(x),
                       Variant::Single(y), Variant(chstr)});
@@ -59,7 +59,7 @@ void GraphControl::DeviceText(float text_angle, float x, float y, const std::str
     dc.TextOutA(at.x, at.y, chstr);
 }
 
-void GraphControl::DrawAxisLabels(int32_t IsXLabel, float text_angle) {
+void ControlCore::DrawAxisLabels(int32_t IsXLabel, float text_angle) {
     const std::string& label = IsXLabel != 0 ? axes.XAxisLabel : axes.YAxisLabel;
     const double W = site_.TextWidth(label);
     const double H = site_.TextHeight(label);

@@ -1,6 +1,6 @@
 // Cohen-Sutherland clipping of a segment against an axis-parallel rectangle
 // (left, right, top, bottom; y downwards). Points on an edge are inside.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "render/LineGeometry.h"
 
 namespace DuzezEvivaDiroduv {
@@ -14,9 +14,9 @@ using render::kOutLeft, render::kOutRight, render::kOutTop;
 constexpr int kMaxClipRounds = 16;
 }  // namespace
 
-int32_t GraphControl::OutCode(float x, float y, const Quad& rect) { return render::RegionCode(x, y, rect); }
+int32_t ControlCore::OutCode(float x, float y, const Quad& rect) { return render::RegionCode(x, y, rect); }
 
-int32_t GraphControl::ClipLine(float& x1, float& y1, float& x2, float& y2, const Quad& rect) {
+int32_t ControlCore::ClipLine(float& x1, float& y1, float& x2, float& y2, const Quad& rect) {
     float ax = x1, ay = y1, bx = x2, by = y2;
     int32_t codeA = OutCode(ax, ay, rect);
     int32_t codeB = OutCode(bx, by, rect);

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv::render {
@@ -29,7 +29,7 @@ inline int32_t RegionCode(float x, float y, const Quad& rect) {
 // of it is inside.
 inline bool ClipToRect(float& x1, float& y1, float& x2, float& y2, const Quad& clip) {
     if ((RegionCode(x1, y1, clip) | RegionCode(x2, y2, clip)) == 0) return true;
-    return GraphControl::ClipLine(x1, y1, x2, y2, clip) == 0;
+    return ControlCore::ClipLine(x1, y1, x2, y2, clip) == 0;
 }
 
 // The part of the device mapping that turns a point into device coordinates.

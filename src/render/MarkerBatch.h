@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "render/LineGeometry.h"
 
 namespace DuzezEvivaDiroduv::render {

@@ -1,7 +1,7 @@
 // The marker catalogue: 1 to 7 geometric symbols, -1 to -26 the letters A to
 // Z, anything else nothing. Symbols scale with MarkerSize (twips) and are
 // recorded into a graphics stream by their index, not their geometry.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "render/MarkerPolygons.h"
 #include "render/PenWidthOverride.h"
@@ -24,7 +24,7 @@ constexpr int32_t kNoFill = -1;
 constexpr int32_t kAsteriskWidth = 1;
 }  // namespace
 
-void GraphControl::PlotMarker(float x, float y, int32_t marker_ind, int32_t LineColour) {
+void ControlCore::PlotMarker(float x, float y, int32_t marker_ind, int32_t LineColour) {
     if (stream.StreamRecording) {
         AppendRecord({Variant::Integer(11), Variant::Single(x), Variant::Single(y),
                       Variant::Long(marker_ind), Variant::Long(LineColour)});

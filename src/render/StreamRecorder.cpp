@@ -1,6 +1,6 @@
 // The recorder of the graphics stream: records are runs of Variants appended
 // to one list that grows by 64 elements at a time; element 0 stays empty.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -8,7 +8,7 @@ namespace {
 constexpr int32_t kStreamGrowth = 64;
 }  // namespace
 
-void GraphControl::AppendRecord(std::initializer_list<Variant> elements) {
+void ControlCore::AppendRecord(std::initializer_list<Variant> elements) {
     const int32_t n = static_cast<int32_t>(elements.size());
     VariantArray& records = stream.StreamRecords;
     // A list that a replay left (with the host's bounds, and a capacity that
@@ -28,7 +28,7 @@ void GraphControl::AppendRecord(std::initializer_list<Variant> elements) {
     stream.StreamCount = at;
 }
 
-void GraphControl::RecordClipRect() {
+void ControlCore::RecordClipRect() {
     if (!stream.StreamRecording) return;
     const Quad& r = dev.ClipRect;
     AppendRecord({Variant::Integer(1), Variant::Single(r[1]), Variant::Single(r[2]),

@@ -3,7 +3,7 @@
 // so data spanning zero and many decades share one axis.
 #include <cmath>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "scaling/MissingValue.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
@@ -35,29 +35,29 @@ double Power(double base, double exponent) {
 }
 }  // namespace
 
-double GraphControl::AxisTransformX(double v) const {
+double ControlCore::AxisTransformX(double v) const {
     if (v < kMissingBelow) return v;
     if (axes.XAxisType == AxisTypes::linear) return v;
     return BandedLog(v, axes.XAxisCutoff, axes.XBaseLn);
 }
 
-double GraphControl::AxisTransformY(double v) const {
+double ControlCore::AxisTransformY(double v) const {
     if (IsMissingValue(v, cfg.DataNull)) return kMissing;
     if (axes.YAxisType == AxisTypes::linear) return v;
     return BandedLog(v, axes.YAxisCutoff, axes.YBaseLn);
 }
 
-double GraphControl::AxisTransformX(const Variant& value) const { return AxisTransformX(CDbl(value)); }
-double GraphControl::AxisTransformY(const Variant& value) const { return AxisTransformY(CDbl(value)); }
+double ControlCore::AxisTransformX(const Variant& value) const { return AxisTransformX(CDbl(value)); }
+double ControlCore::AxisTransformY(const Variant& value) const { return AxisTransformY(CDbl(value)); }
 
-double GraphControl::InverseTransform(double t, double base, double cutoff) {
+double ControlCore::InverseTransform(double t, double base, double cutoff) {
     double u = t;
     if (t < -1) u = -Power(base, -t - 1);
     else if (t > 1) u = Power(base, t - 1);
     return cutoff * u;
 }
 
-float GraphControl::CutoffFor(float v, float baseLog, float baseLn) {
+float ControlCore::CutoffFor(float v, float baseLog, float baseLn) {
     if (!(v > 0)) return 1.0f;
     double ratio = Divide(NaturalLog(v), baseLn);
     int32_t k = ToLong(ratio);

@@ -1,11 +1,11 @@
 // A drawing position back to data, with the geometry of the last drawing;
 // the mouse handlers report positions to the host this way.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv {
 
-void GraphControl::PixelToData(float x, float y, float& xd, float& yd, int32_t& inview) const {
+void ControlCore::PixelToData(float x, float y, float& xd, float& yd, int32_t& inview) const {
     // Nothing drawn yet: there is no mapping, and the caller's values stand.
     if (geo.XAxisScale <= 0 || geo.YAxisScale <= 0) return;
     inview = OutCode(x, y, geo.PlotRect);

@@ -41,7 +41,7 @@ struct Call {
     platform::FontRef ValueFont() const { return value.Font(); }
 };
 
-using Invoker = Variant (*)(GraphControl&, Call&);
+using Invoker = Variant (*)(ControlCore&, Call&);
 
 struct InvokerEntry {
     const char* name;
@@ -52,34 +52,34 @@ struct InvokerEntry {
 Variant None() { return Variant(); }
 
 #define DED_LONG_PROPERTY(N)                                                              \
-    {#N, K::Get, [](GraphControl& g, Call&) { return Variant::Long(g.N()); }},            \
-    {#N, K::Let, [](GraphControl& g, Call& c) { g.N(c.ValueLong()); return None(); }}
+    {#N, K::Get, [](ControlCore& g, Call&) { return Variant::Long(g.N()); }},            \
+    {#N, K::Let, [](ControlCore& g, Call& c) { g.N(c.ValueLong()); return None(); }}
 #define DED_SINGLE_PROPERTY(N)                                                            \
-    {#N, K::Get, [](GraphControl& g, Call&) { return Variant::Single(g.N()); }},          \
-    {#N, K::Let, [](GraphControl& g, Call& c) { g.N(c.ValueSingle()); return None(); }}
+    {#N, K::Get, [](ControlCore& g, Call&) { return Variant::Single(g.N()); }},          \
+    {#N, K::Let, [](ControlCore& g, Call& c) { g.N(c.ValueSingle()); return None(); }}
 #define DED_BOOL_PROPERTY(N)                                                              \
-    {#N, K::Get, [](GraphControl& g, Call&) { return Variant::Boolean(g.N()); }},         \
-    {#N, K::Let, [](GraphControl& g, Call& c) { g.N(c.ValueBool()); return None(); }}
+    {#N, K::Get, [](ControlCore& g, Call&) { return Variant::Boolean(g.N()); }},         \
+    {#N, K::Let, [](ControlCore& g, Call& c) { g.N(c.ValueBool()); return None(); }}
 #define DED_STRING_PROPERTY(N)                                                            \
-    {#N, K::Get, [](GraphControl& g, Call&) { return Variant(g.N()); }},                  \
-    {#N, K::Let, [](GraphControl& g, Call& c) { g.N(c.ValueStr()); return None(); }}
+    {#N, K::Get, [](ControlCore& g, Call&) { return Variant(g.N()); }},                  \
+    {#N, K::Let, [](ControlCore& g, Call& c) { g.N(c.ValueStr()); return None(); }}
 #define DED_FONT_PROPERTY(N)                                                              \
-    {#N, K::Get, [](GraphControl& g, Call&) { return Variant(g.N()); }},                  \
-    {#N, K::Set, [](GraphControl& g, Call& c) { g.N(c.ValueFont()); return None(); }}
+    {#N, K::Get, [](ControlCore& g, Call&) { return Variant(g.N()); }},                  \
+    {#N, K::Set, [](ControlCore& g, Call& c) { g.N(c.ValueFont()); return None(); }}
 
 const InvokerEntry kInvokers[] = {
     DED_LONG_PROPERTY(BackColor),
-    {"DrawMarker", K::Method, [](GraphControl& g, Call& c) { g.DrawMarker(c.S(0), c.S(1), c.L(2), c.L(3)); return None(); }},
-    {"DrawText", K::Method, [](GraphControl& g, Call& c) { g.DrawText(c.S(0), c.S(1), c.S(2), c.Str(3)); return None(); }},
-    {"DrawRectangle", K::Method, [](GraphControl& g, Call& c) {
+    {"DrawMarker", K::Method, [](ControlCore& g, Call& c) { g.DrawMarker(c.S(0), c.S(1), c.L(2), c.L(3)); return None(); }},
+    {"DrawText", K::Method, [](ControlCore& g, Call& c) { g.DrawText(c.S(0), c.S(1), c.S(2), c.Str(3)); return None(); }},
+    {"DrawRectangle", K::Method, [](ControlCore& g, Call& c) {
          g.DrawRectangle(c.S(0), c.S(1), c.S(2), c.S(3), c.L(4), c.L(5), c.L(6));
          return None(); }},
-    {"DrawPolygon", K::Method, [](GraphControl& g, Call& c) {
+    {"DrawPolygon", K::Method, [](ControlCore& g, Call& c) {
          g.DrawPolygon(c.L(0), c.Singles(1), c.Singles(2), c.L(3), c.L(4), c.L(5));
          return None(); }},
-    {"ClearGraphics", K::Method, [](GraphControl& g, Call&) { g.ClearGraphics(); return None(); }},
-    {"DrawGraphics", K::Method, [](GraphControl& g, Call&) { g.DrawGraphics(); return None(); }},
-    {"DrawLine", K::Method, [](GraphControl& g, Call& c) {
+    {"ClearGraphics", K::Method, [](ControlCore& g, Call&) { g.ClearGraphics(); return None(); }},
+    {"DrawGraphics", K::Method, [](ControlCore& g, Call&) { g.DrawGraphics(); return None(); }},
+    {"DrawLine", K::Method, [](ControlCore& g, Call& c) {
          g.DrawLine(c.S(0), c.S(1), c.S(2), c.S(3), c.L(4), c.L(5));
          return None(); }},
     DED_LONG_PROPERTY(ForeColor),
@@ -98,8 +98,8 @@ const InvokerEntry kInvokers[] = {
     DED_SINGLE_PROPERTY(XAxisMin),
     DED_SINGLE_PROPERTY(XAxisMax),
     DED_BOOL_PROPERTY(Enabled),
-    {"SelectPoint", K::Let, [](GraphControl& g, Call& c) { g.SelectPoint(c.L(0), c.L(1), c.L(2), c.ValueBool()); return None(); }},
-    {"SelectPoint", K::Get, [](GraphControl& g, Call& c) {
+    {"SelectPoint", K::Let, [](ControlCore& g, Call& c) { g.SelectPoint(c.L(0), c.L(1), c.L(2), c.ValueBool()); return None(); }},
+    {"SelectPoint", K::Get, [](ControlCore& g, Call& c) {
          int32_t group = c.L(0), series = c.L(1), point = c.L(2);
          bool selected = g.SelectPoint(group, series, point);
          // Without a selection the member writes nothing: the host's
@@ -110,30 +110,30 @@ const InvokerEntry kInvokers[] = {
              c.WroteLong(2, point);
          }
          return Variant::Boolean(selected); }},
-    {"ResetZoom", K::Method, [](GraphControl& g, Call&) { g.ResetZoom(); return None(); }},
+    {"ResetZoom", K::Method, [](ControlCore& g, Call&) { g.ResetZoom(); return None(); }},
     DED_FONT_PROPERTY(Font),
-    {"GraphicsStream", K::Get, [](GraphControl& g, Call& c) {
+    {"GraphicsStream", K::Get, [](ControlCore& g, Call& c) {
          int32_t count = c.L(0);
          Variant stream = g.GraphicsStream(count);
          c.WroteLong(0, count);
          return stream; }},
-    {"PointMarker", K::Get, [](GraphControl& g, Call& c) { return Variant::Long(g.PointMarker(c.L(0), c.L(1), c.L(2))); }},
-    {"PointMarker", K::Let, [](GraphControl& g, Call& c) { g.PointMarker(c.L(0), c.L(1), c.L(2), c.ValueLong()); return None(); }},
+    {"PointMarker", K::Get, [](ControlCore& g, Call& c) { return Variant::Long(g.PointMarker(c.L(0), c.L(1), c.L(2))); }},
+    {"PointMarker", K::Let, [](ControlCore& g, Call& c) { g.PointMarker(c.L(0), c.L(1), c.L(2), c.ValueLong()); return None(); }},
     DED_LONG_PROPERTY(ChartType),
-    {"XAxisScale", K::Get, [](GraphControl& g, Call&) { return Variant::Single(g.XAxisScale()); }},
+    {"XAxisScale", K::Get, [](ControlCore& g, Call&) { return Variant::Single(g.XAxisScale()); }},
     DED_LONG_PROPERTY(XAxisType),
     DED_STRING_PROPERTY(XAxisLabel),
     DED_STRING_PROPERTY(YAxisLabel),
-    {"YAxisScale", K::Get, [](GraphControl& g, Call&) { return Variant::Single(g.YAxisScale()); }},
+    {"YAxisScale", K::Get, [](ControlCore& g, Call&) { return Variant::Single(g.YAxisScale()); }},
     DED_LONG_PROPERTY(YAxisType),
-    {"SetSeriesOptions", K::Method, [](GraphControl& g, Call& c) {
+    {"SetSeriesOptions", K::Method, [](ControlCore& g, Call& c) {
          g.SetSeriesOptions(c.L(0), c.L(1), c.L(2), c.Str(3), c.L(4), c.L(5), c.L(6));
          return None(); }},
-    {"DrawGraphicsStream", K::Method, [](GraphControl& g, Call& c) {
+    {"DrawGraphicsStream", K::Method, [](ControlCore& g, Call& c) {
          g.DrawGraphicsStream(c.L(0), c.L(1), c.V(2), c.B(3), c.S(4), c.S(5), c.S(6), c.S(7), c.S(8));
          return None(); }},
-    {"Refresh", K::Method, [](GraphControl& g, Call&) { g.Refresh(); return None(); }},
-    {"Clear", K::Method, [](GraphControl& g, Call&) { g.Clear(); return None(); }},
+    {"Refresh", K::Method, [](ControlCore& g, Call&) { g.Refresh(); return None(); }},
+    {"Clear", K::Method, [](ControlCore& g, Call&) { g.Clear(); return None(); }},
     DED_BOOL_PROPERTY(DisplayLegend),
     DED_BOOL_PROPERTY(DisplayAxes),
     DED_BOOL_PROPERTY(DoZoom),
@@ -142,16 +142,16 @@ const InvokerEntry kInvokers[] = {
     DED_SINGLE_PROPERTY(YAxisBottomMargin),
     DED_SINGLE_PROPERTY(XAxisLeftMargin),
     DED_SINGLE_PROPERTY(XAxisRightMargin),
-    {"RegisterData", K::Method, [](GraphControl& g, Call& c) { g.RegisterData(c.Variants(0)); return None(); }},
-    {"set_pen_colour", K::Method, [](GraphControl& g, Call& c) {
+    {"RegisterData", K::Method, [](ControlCore& g, Call& c) { g.RegisterData(c.Variants(0)); return None(); }},
+    {"set_pen_colour", K::Method, [](ControlCore& g, Call& c) {
          int32_t colour = c.L(1);
          g.set_pen_colour(c.L(0), colour);
          c.WroteLong(1, colour);
          return None(); }},
-    {"RegisterMarker", K::Method, [](GraphControl& g, Call& c) {
+    {"RegisterMarker", K::Method, [](ControlCore& g, Call& c) {
          g.RegisterMarker(c.Variants(0), c.L(1), c.L(2), c.L(3));
          return None(); }},
-    {"RegisterMarkerColour", K::Method, [](GraphControl& g, Call& c) {
+    {"RegisterMarkerColour", K::Method, [](ControlCore& g, Call& c) {
          g.RegisterMarkerColour(c.Variants(0), c.L(1), c.L(2), c.L(3));
          return None(); }},
     DED_BOOL_PROPERTY(PlotPoints),
@@ -173,14 +173,14 @@ const InvokerEntry kInvokers[] = {
     DED_BOOL_PROPERTY(AutoTicks),
     DED_BOOL_PROPERTY(XTickFixed),
     DED_BOOL_PROPERTY(YTickFixed),
-    {"XTickStep", K::Get, [](GraphControl& g, Call&) { return Variant::Single(g.XTickStep()); }},
-    {"YTickStep", K::Get, [](GraphControl& g, Call&) { return Variant::Single(g.YTickStep()); }},
+    {"XTickStep", K::Get, [](ControlCore& g, Call&) { return Variant::Single(g.XTickStep()); }},
+    {"YTickStep", K::Get, [](ControlCore& g, Call&) { return Variant::Single(g.YTickStep()); }},
     DED_BOOL_PROPERTY(AutoRangePadding),
     DED_BOOL_PROPERTY(GridLines),
     DED_BOOL_PROPERTY(MouseZoom),
     DED_BOOL_PROPERTY(HoverReadout),
-    {"ZoomBack", K::Method, [](GraphControl& g, Call&) { g.ZoomBack(); return None(); }},
-    {"ZoomForward", K::Method, [](GraphControl& g, Call&) { g.ZoomForward(); return None(); }},
+    {"ZoomBack", K::Method, [](ControlCore& g, Call&) { g.ZoomBack(); return None(); }},
+    {"ZoomForward", K::Method, [](ControlCore& g, Call&) { g.ZoomForward(); return None(); }},
 };
 
 #undef DED_LONG_PROPERTY
@@ -254,7 +254,7 @@ const MemberInfo* ResolveMember(const std::string& name, MemberKind kind) {
     return nullptr;
 }
 
-InvokeOutcome Invoke(GraphControl& control, const std::string& name, MemberKind kind,
+InvokeOutcome Invoke(ControlCore& control, const std::string& name, MemberKind kind,
                      DispatchArgs& args, const Variant& value) {
     const MemberInfo* member = ResolveMember(name, kind);
     if (!member) Raise(ErrorNumber::NotSupported);

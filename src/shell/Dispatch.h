@@ -1,4 +1,4 @@
-// Late-bound calls on a GraphControl: a member named at run time (without
+// Late-bound calls on a ControlCore: a member named at run time (without
 // regard to case), its arguments as Variants converted to the declared types
 // the way the automation platform converts them, defaults for optional
 // parameters left out, and the values of by-reference parameters that the
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/MemberTable.h"
 
 namespace DuzezEvivaDiroduv {
@@ -28,7 +28,7 @@ struct InvokeOutcome {
 // RuntimeError: 438 for an unknown member, 449 for a required argument that
 // is missing, 450 for too many arguments, 6 and 13 from conversions, and
 // whatever the member raises. `value` is the new value of a Let or Set.
-InvokeOutcome Invoke(GraphControl& control, const std::string& name, MemberKind kind,
+InvokeOutcome Invoke(ControlCore& control, const std::string& name, MemberKind kind,
                      DispatchArgs& args, const Variant& value = Variant());
 
 // The entry Invoke would use, or null.

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/MemberTable.h"
 #include "InspectFields.h"
 
@@ -12,7 +12,7 @@ namespace DuzezEvivaDiroduv {
 
 namespace {
 
-using Reader = std::function<Variant(const GraphControl&, platform::ControlSite&)>;
+using Reader = std::function<Variant(const ControlCore&, platform::ControlSite&)>;
 
 Variant L(int32_t v) { return Variant::Long(v); }
 Variant S(float v) { return Variant::Single(v); }
@@ -82,7 +82,7 @@ Variant Polygons(const std::vector<PolygonTest>& list) {
 }
 
 #define DED_FIELD(name, expr) \
-    {#name, [](const GraphControl& g, platform::ControlSite&) -> Variant { return expr; }}
+    {#name, [](const ControlCore& g, platform::ControlSite&) -> Variant { return expr; }}
 
 const std::vector<std::pair<const char*, Reader>>& Readers() {
     static const std::vector<std::pair<const char*, Reader>> readers = {
@@ -211,10 +211,10 @@ const std::vector<std::pair<const char*, Reader>>& Readers() {
         DED_FIELD(RefreshBusy, B(g.RefreshBusy)),
         DED_FIELD(MouseBusy, B(g.MouseBusy)),
         // the drawing surface's settings that drawing relies on
-        {"DrawMode", [](const GraphControl&, platform::ControlSite& site) -> Variant {
+        {"DrawMode", [](const ControlCore&, platform::ControlSite& site) -> Variant {
              return Variant::Integer(site.Picture(platform::PictureId::Picture_graph).DrawMode());
          }},
-        {"DrawWidth", [](const GraphControl&, platform::ControlSite& site) -> Variant {
+        {"DrawWidth", [](const ControlCore&, platform::ControlSite& site) -> Variant {
              return Variant::Integer(site.Picture(platform::PictureId::Picture_graph).DrawWidth());
          }},
     };
@@ -235,7 +235,7 @@ bool InspectFieldHoldsVariants(const std::string& name) {
     return SameMemberName(name, "StreamRecords") || SameMemberName(name, "OverlayList");
 }
 
-Variant GraphControl::InspectField(const std::string& name) const {
+Variant ControlCore::InspectField(const std::string& name) const {
     const Reader* reader = FindReader(name);
     if (!reader) Raise(ErrorNumber::InvalidProcedureCall, kErrorSource, "No state field named \"" + name + "\"");
     return (*reader)(*this, site_);

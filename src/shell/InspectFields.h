@@ -1,4 +1,4 @@
-// What callers of GraphControl::InspectField need to know about the fields
+// What callers of ControlCore::InspectField need to know about the fields
 // beyond their values: which ones hold Variants, whose elements carry their
 // own types (the others hold values of one declared type).
 #pragma once

@@ -4,7 +4,7 @@
 // the right as thick as the reset button.
 #include <algorithm>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -12,7 +12,7 @@ using platform::MenuId;
 using platform::PictureId;
 using platform::ScrollId;
 
-void GraphControl::UserControl_Resize() {
+void ControlCore::UserControl_Resize() {
     auto& graph = site_.Picture(PictureId::Picture_graph);
     auto& xLocation = site_.Picture(PictureId::Picture_x_location);
     auto& yLocation = site_.Picture(PictureId::Picture_y_location);

@@ -1,11 +1,11 @@
 // Refresh lays out and redraws the whole chart on the drawing surface; a
 // refresh asked for while one runs is dropped. Painting has nothing to do:
 // the drawing surface keeps its image and shows it by itself.
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 
-void GraphControl::Refresh() {
+void ControlCore::Refresh() {
     if (RefreshBusy) return;
     RefreshBusy = true;
     // The host never hears of a failed drawing: what was drawn stays.
@@ -19,6 +19,6 @@ void GraphControl::Refresh() {
     RefreshBusy = false;
 }
 
-void GraphControl::UserControl_Paint() {}
+void ControlCore::UserControl_Paint() {}
 
 }  // namespace DuzezEvivaDiroduv

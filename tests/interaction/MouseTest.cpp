@@ -156,7 +156,7 @@ TEST_F(MouseTest, AHitBecomesTheSelectionWithOneHighlight) {
 
 TEST_F(MouseTest, APressWhileTheHostHandlesASelectionIsIgnored) {
     struct Reentering : RecordedEvents {
-        GraphControl* control = nullptr;
+        ControlCore* control = nullptr;
         void PointSelected(int32_t& g, int32_t& s, int32_t& p) override {
             RecordedEvents::PointSelected(g, s, p);
             int16_t b = 1, sh = 0;

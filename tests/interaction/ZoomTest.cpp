@@ -109,7 +109,7 @@ TEST_F(ZoomTest, AnInStepThenAnOutStepRestoresTheViewAndTheStripValues) {
 
 TEST_F(ZoomTest, TheHostHearsOfTheStepAfterTheRedraw) {
     struct Host : GraphControlEvents {
-        GraphControl* control = nullptr;
+        ControlCore* control = nullptr;
         std::vector<float> seen;  // view minimum and per-cent range inside the handler
         void ZoomChanged() override {
             seen = {control->XAxisMin(), control->XaxisZoomRange()};
@@ -248,13 +248,13 @@ TEST_F(ZoomTest, PerCentWritesThatFailTheirTestsDoNotRedraw) {
     const QRgb mark = qRgb(1, 2, 3);
     struct Case {
         const char* what;
-        void (*write)(GraphControl&);
+        void (*write)(ControlCore&);
     } cases[] = {
         {"centre within 0.001",
-         [](GraphControl& c) { c.XaxisZoomCentre(c.XaxisZoomCentre() + 0.0005f); }},
-        {"range of 0.001", [](GraphControl& c) { c.XaxisZoomRange(0.001f); }},
+         [](ControlCore& c) { c.XaxisZoomCentre(c.XaxisZoomCentre() + 0.0005f); }},
+        {"range of 0.001", [](ControlCore& c) { c.XaxisZoomRange(0.001f); }},
         {"stored range of 0",
-         [](GraphControl& c) {
+         [](ControlCore& c) {
              c.zoom.YAxisZoomRange = 0;
              c.YAxisZoomRange(50);
          }},

@@ -10,7 +10,7 @@ using namespace DuzezEvivaDiroduv;
 using NewInstance = ControlFixture;
 
 TEST_F(NewInstance, ReadsTheDesignedDefaults) {
-    GraphControl& c = *control;
+    ControlCore& c = *control;
     EXPECT_EQ(c.ChartType(), ChartTypes::Point);
     EXPECT_EQ(c.Title(), "");
     EXPECT_FALSE(c.PlotPoints());
@@ -53,7 +53,7 @@ TEST_F(NewInstance, ReadsTheDesignedDefaults) {
 }
 
 TEST_F(NewInstance, HoldsAnEmptyStoreAndFreshLists) {
-    const GraphControl& c = *control;
+    const ControlCore& c = *control;
     EXPECT_EQ(c.store.GroupCount, 0);
     EXPECT_EQ(c.store.SeriesCount, 0);
     EXPECT_EQ(c.store.MaxPoints, 0);

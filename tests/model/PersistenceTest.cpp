@@ -16,7 +16,7 @@ using testdata::ErrorOf;
 
 namespace {
 // Every value of the 42 saved settings as a host reads them.
-std::vector<std::string> Settings(GraphControl& c) {
+std::vector<std::string> Settings(ControlCore& c) {
     auto font = [](const platform::FontRef& f) {
         return f->Name + "/" + std::to_string(f->Size) + "/" + std::to_string(f->Bold) + std::to_string(f->Italic);
     };
@@ -53,7 +53,7 @@ TEST_F(Persistence, AFreshInstanceSavedAndReadBackIsTheSame) {
 }
 
 TEST_F(Persistence, ChangedSettingsSurviveAFileSaveAndLoad) {
-    GraphControl& c = *control;
+    ControlCore& c = *control;
     c.BackColor(0x123456);
     c.Enabled(false);
     c.Font(platform::MakeFont({.Name = "Courier New", .Size = 11, .Bold = true}));
@@ -109,7 +109,7 @@ TEST_F(Persistence, AnEmptyStoreGivesTheDefaultsWithAnAutomaticFullRange) {
 }
 
 TEST_F(Persistence, SavedValuesAreReadAsStoredWithTheBaseFallback) {
-    struct Case { const char* name; Variant value; std::function<bool(const GraphControl&)> check; };
+    struct Case { const char* name; Variant value; std::function<bool(const ControlCore&)> check; };
     const Case cases[] = {
         {"xAxisType", Variant::Long(1), [](auto& c) { return c.XAxisType() == 1; }},
         {"XAXISTYPE", Variant::Long(1), [](auto& c) { return c.XAxisType() == 1; }},

@@ -16,44 +16,44 @@ using PropertyWrites = ControlFixture;
 namespace {
 struct WriteCase {
     const char* name;
-    std::function<void(GraphControl&)> write;
-    std::function<bool(const GraphControl&)> readsBack;
+    std::function<void(ControlCore&)> write;
+    std::function<bool(const ControlCore&)> readsBack;
 };
 }  // namespace
 
 TEST_F(PropertyWrites, StoreTheValueAndNotifyTheContainerByName) {
     const WriteCase cases[] = {
-        {"BackColor", [](GraphControl& c) { c.BackColor(0x00FF00); }, [](auto& c) { return c.BackColor() == 0x00FF00; }},
-        {"ForeColor", [](GraphControl& c) { c.ForeColor(255); }, [](auto& c) { return c.ForeColor() == 255; }},
-        {"Enabled", [](GraphControl& c) { c.Enabled(false); }, [](auto& c) { return !c.Enabled(); }},
-        {"BorderStyle", [](GraphControl& c) { c.BorderStyle(1); }, [](auto& c) { return c.BorderStyle() == 1; }},
-        {"BackStyle", [](GraphControl& c) { c.BackStyle(0); }, [](auto& c) { return c.BackStyle() == 0; }},
-        {"ChartType", [](GraphControl& c) { c.ChartType(ChartTypes::Bar); }, [](auto& c) { return c.ChartType() == 2; }},
-        {"Title", [](GraphControl& c) { c.Title("Spectrum"); }, [](auto& c) { return c.Title() == "Spectrum"; }},
-        {"PlotPoints", [](GraphControl& c) { c.PlotPoints(true); }, [](auto& c) { return c.PlotPoints(); }},
-        {"DisplayLegend", [](GraphControl& c) { c.DisplayLegend(true); }, [](auto& c) { return c.DisplayLegend(); }},
-        {"DisplayAxes", [](GraphControl& c) { c.DisplayAxes(false); }, [](auto& c) { return !c.DisplayAxes(); }},
-        {"SetMargins", [](GraphControl& c) { c.SetMargins(true); }, [](auto& c) { return c.SetMargins(); }},
-        {"MarkerSize", [](GraphControl& c) { c.MarkerSize(60); }, [](auto& c) { return c.MarkerSize() == 60; }},
-        {"DataNull", [](GraphControl& c) { c.DataNull(0); }, [](auto& c) { return c.DataNull() == 0; }},
-        {"XAxisType", [](GraphControl& c) { c.XAxisType(1); }, [](auto& c) { return c.XAxisType() == 1; }},
-        {"YAxisType", [](GraphControl& c) { c.YAxisType(1); }, [](auto& c) { return c.YAxisType() == 1; }},
-        {"XTickInterval", [](GraphControl& c) { c.XTickInterval(2.5f); }, [](auto& c) { return c.XTickInterval() == 2.5f; }},
-        {"YTickInterval", [](GraphControl& c) { c.YTickInterval(0.2f); }, [](auto& c) { return c.YTickInterval() == 0.2f; }},
-        {"XAxisLabel", [](GraphControl& c) { c.XAxisLabel("Time"); }, [](auto& c) { return c.XAxisLabel() == "Time"; }},
-        {"YAxisLabel", [](GraphControl& c) { c.YAxisLabel("Volts"); }, [](auto& c) { return c.YAxisLabel() == "Volts"; }},
-        {"XAxisLeftMargin", [](GraphControl& c) { c.XAxisLeftMargin(3); }, [](auto& c) { return c.XAxisLeftMargin() == 3; }},
-        {"XAxisRightMargin", [](GraphControl& c) { c.XAxisRightMargin(4); }, [](auto& c) { return c.XAxisRightMargin() == 4; }},
-        {"YAxisTopMargin", [](GraphControl& c) { c.YAxisTopMargin(5); }, [](auto& c) { return c.YAxisTopMargin() == 5; }},
-        {"YAxisBottomMargin", [](GraphControl& c) { c.YAxisBottomMargin(6); }, [](auto& c) { return c.YAxisBottomMargin() == 6; }},
-        {"ZoomXSplit", [](GraphControl& c) { c.ZoomXSplit(30); }, [](auto& c) { return c.ZoomXSplit() == 30; }},
-        {"ZoomXSplitLeft", [](GraphControl& c) { c.ZoomXSplitLeft(1); }, [](auto& c) { return c.ZoomXSplitLeft() == 1; }},
-        {"ZoomXSplitRight", [](GraphControl& c) { c.ZoomXSplitRight(2); }, [](auto& c) { return c.ZoomXSplitRight() == 2; }},
-        {"ZoomXType", [](GraphControl& c) { c.ZoomXType(ZoomXTypes::ZoomXRight); }, [](auto& c) { return c.ZoomXType() == 2; }},
-        {"ZoomYSplit", [](GraphControl& c) { c.ZoomYSplit(40); }, [](auto& c) { return c.ZoomYSplit() == 40; }},
-        {"ZoomYSplitTop", [](GraphControl& c) { c.ZoomYSplitTop(3); }, [](auto& c) { return c.ZoomYSplitTop() == 3; }},
-        {"ZoomYSplitBottom", [](GraphControl& c) { c.ZoomYSplitBottom(4); }, [](auto& c) { return c.ZoomYSplitBottom() == 4; }},
-        {"ZoomYType", [](GraphControl& c) { c.ZoomYType(ZoomYTypes::ZoomYTop); }, [](auto& c) { return c.ZoomYType() == 0; }},
+        {"BackColor", [](ControlCore& c) { c.BackColor(0x00FF00); }, [](auto& c) { return c.BackColor() == 0x00FF00; }},
+        {"ForeColor", [](ControlCore& c) { c.ForeColor(255); }, [](auto& c) { return c.ForeColor() == 255; }},
+        {"Enabled", [](ControlCore& c) { c.Enabled(false); }, [](auto& c) { return !c.Enabled(); }},
+        {"BorderStyle", [](ControlCore& c) { c.BorderStyle(1); }, [](auto& c) { return c.BorderStyle() == 1; }},
+        {"BackStyle", [](ControlCore& c) { c.BackStyle(0); }, [](auto& c) { return c.BackStyle() == 0; }},
+        {"ChartType", [](ControlCore& c) { c.ChartType(ChartTypes::Bar); }, [](auto& c) { return c.ChartType() == 2; }},
+        {"Title", [](ControlCore& c) { c.Title("Spectrum"); }, [](auto& c) { return c.Title() == "Spectrum"; }},
+        {"PlotPoints", [](ControlCore& c) { c.PlotPoints(true); }, [](auto& c) { return c.PlotPoints(); }},
+        {"DisplayLegend", [](ControlCore& c) { c.DisplayLegend(true); }, [](auto& c) { return c.DisplayLegend(); }},
+        {"DisplayAxes", [](ControlCore& c) { c.DisplayAxes(false); }, [](auto& c) { return !c.DisplayAxes(); }},
+        {"SetMargins", [](ControlCore& c) { c.SetMargins(true); }, [](auto& c) { return c.SetMargins(); }},
+        {"MarkerSize", [](ControlCore& c) { c.MarkerSize(60); }, [](auto& c) { return c.MarkerSize() == 60; }},
+        {"DataNull", [](ControlCore& c) { c.DataNull(0); }, [](auto& c) { return c.DataNull() == 0; }},
+        {"XAxisType", [](ControlCore& c) { c.XAxisType(1); }, [](auto& c) { return c.XAxisType() == 1; }},
+        {"YAxisType", [](ControlCore& c) { c.YAxisType(1); }, [](auto& c) { return c.YAxisType() == 1; }},
+        {"XTickInterval", [](ControlCore& c) { c.XTickInterval(2.5f); }, [](auto& c) { return c.XTickInterval() == 2.5f; }},
+        {"YTickInterval", [](ControlCore& c) { c.YTickInterval(0.2f); }, [](auto& c) { return c.YTickInterval() == 0.2f; }},
+        {"XAxisLabel", [](ControlCore& c) { c.XAxisLabel("Time"); }, [](auto& c) { return c.XAxisLabel() == "Time"; }},
+        {"YAxisLabel", [](ControlCore& c) { c.YAxisLabel("Volts"); }, [](auto& c) { return c.YAxisLabel() == "Volts"; }},
+        {"XAxisLeftMargin", [](ControlCore& c) { c.XAxisLeftMargin(3); }, [](auto& c) { return c.XAxisLeftMargin() == 3; }},
+        {"XAxisRightMargin", [](ControlCore& c) { c.XAxisRightMargin(4); }, [](auto& c) { return c.XAxisRightMargin() == 4; }},
+        {"YAxisTopMargin", [](ControlCore& c) { c.YAxisTopMargin(5); }, [](auto& c) { return c.YAxisTopMargin() == 5; }},
+        {"YAxisBottomMargin", [](ControlCore& c) { c.YAxisBottomMargin(6); }, [](auto& c) { return c.YAxisBottomMargin() == 6; }},
+        {"ZoomXSplit", [](ControlCore& c) { c.ZoomXSplit(30); }, [](auto& c) { return c.ZoomXSplit() == 30; }},
+        {"ZoomXSplitLeft", [](ControlCore& c) { c.ZoomXSplitLeft(1); }, [](auto& c) { return c.ZoomXSplitLeft() == 1; }},
+        {"ZoomXSplitRight", [](ControlCore& c) { c.ZoomXSplitRight(2); }, [](auto& c) { return c.ZoomXSplitRight() == 2; }},
+        {"ZoomXType", [](ControlCore& c) { c.ZoomXType(ZoomXTypes::ZoomXRight); }, [](auto& c) { return c.ZoomXType() == 2; }},
+        {"ZoomYSplit", [](ControlCore& c) { c.ZoomYSplit(40); }, [](auto& c) { return c.ZoomYSplit() == 40; }},
+        {"ZoomYSplitTop", [](ControlCore& c) { c.ZoomYSplitTop(3); }, [](auto& c) { return c.ZoomYSplitTop() == 3; }},
+        {"ZoomYSplitBottom", [](ControlCore& c) { c.ZoomYSplitBottom(4); }, [](auto& c) { return c.ZoomYSplitBottom() == 4; }},
+        {"ZoomYType", [](ControlCore& c) { c.ZoomYType(ZoomYTypes::ZoomYTop); }, [](auto& c) { return c.ZoomYType() == 0; }},
     };
     for (const WriteCase& k : cases) {
         changed.clear();

@@ -40,7 +40,7 @@ Rows Wide(int series, int points, double start) {
 struct Case {
     const char* what;
     std::vector<Rows> registrations;  // in order, on one control
-    std::function<void(GraphControl&)> before = [](GraphControl&) {};
+    std::function<void(ControlCore&)> before = [](ControlCore&) {};
 };
 
 void ExpectSameTable(const auto& a, const auto& b, const char* name) {
@@ -63,7 +63,7 @@ TEST_F(TypedRegisterData, LeavesTheStoreTheVariantFormLeaves) {
         {"a single row", {{{0, 1, 2, 3}}}},
         {"LogLinear axes",
          {Wide(2, 50, -25)},
-         [](GraphControl& c) {
+         [](ControlCore& c) {
              c.XAxisType(LogLinear);
              c.YAxisType(LogLinear);
              c.YAxisCutoff(3);
@@ -73,7 +73,7 @@ TEST_F(TypedRegisterData, LeavesTheStoreTheVariantFormLeaves) {
         {"more than 128 series", {Wide(130, 5, 0)}},
         {"legends and options kept across registrations",
          {Wide(2, 10, 0), Wide(2, 12, 0)},
-         [](GraphControl& c) {
+         [](ControlCore& c) {
              c.RegisterData(Table(Wide(2, 3, 0)));
              c.SetSeriesOptions(1, 2, 255, "second", 3, 0, 4);
          }},

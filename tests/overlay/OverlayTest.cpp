@@ -88,18 +88,18 @@ TEST_F(OverlayTest, AHostLineIsDrawnAtOnceAndFollowsTheZoom) {
 TEST_F(OverlayTest, EachCallIsRecordedWithItsOwnFields) {
     struct Case {
         const char* what;
-        std::function<void(GraphControl&)> draw;
+        std::function<void(ControlCore&)> draw;
         int32_t kind;
         std::function<void(const StreamRecord&, const OverlayTest&)> check;
     } cases[] = {
-        {"marker", [](GraphControl& c) { c.DrawMarker(5, 6, 3, kColour); }, 11,
+        {"marker", [](ControlCore& c) { c.DrawMarker(5, 6, 3, kColour); }, 11,
          [](const StreamRecord& r, const OverlayTest& t) {
              EXPECT_FLOAT_EQ(r.F(0), t.X(5));
              EXPECT_FLOAT_EQ(r.F(1), t.Y(6));
              EXPECT_EQ(r.N(2), 3);
              EXPECT_EQ(r.N(3), kColour);
          }},
-        {"text", [](GraphControl& c) { c.DrawText(30, 4, 7, "peak"); }, 14,
+        {"text", [](ControlCore& c) { c.DrawText(30, 4, 7, "peak"); }, 14,
          [](const StreamRecord& r, const OverlayTest& t) {
              EXPECT_FLOAT_EQ(r.F(0), 30);
              EXPECT_FLOAT_EQ(r.F(1), t.X(4));
@@ -107,7 +107,7 @@ TEST_F(OverlayTest, EachCallIsRecordedWithItsOwnFields) {
              EXPECT_EQ(CStr(r.fields.at(3)), "peak");
          }},
         {"rectangle, as a four-corner polygon",
-         [](GraphControl& c) { c.DrawRectangle(2, 3, 4, 5, kColour, 255, 5); }, 12,
+         [](ControlCore& c) { c.DrawRectangle(2, 3, 4, 5, kColour, 255, 5); }, 12,
          [](const StreamRecord& r, const OverlayTest& t) {
              EXPECT_EQ(r.N(0), 4);
              const SingleArray& xs = r.fields.at(1).Singles();
@@ -120,7 +120,7 @@ TEST_F(OverlayTest, EachCallIsRecordedWithItsOwnFields) {
              EXPECT_EQ(r.N(5), 5);
          }},
         {"polygon",
-         [](GraphControl& c) {
+         [](ControlCore& c) {
              c.DrawPolygon(3, Singles({1, 9, 5}), Singles({1, 1, 9}), kColour, -1, 2);
          },
          12,
@@ -209,27 +209,27 @@ TEST_F(OverlayTest, ABadCallRaisesBeforeAnythingIsStored) {
     const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         const char* what;
-        std::function<void(GraphControl&)> call;
+        std::function<void(ControlCore&)> call;
         int32_t error;
     } cases[] = {
         {"fewer vertices than np",
-         [](GraphControl& c) {
+         [](ControlCore& c) {
              c.DrawPolygon(3, Singles({1, 2}), Singles({1, 2}), 0, -1, 1);
          },
          9},
         {"a huge np",
-         [](GraphControl& c) {
+         [](ControlCore& c) {
              c.DrawPolygon(2000000000, Singles({1, 2}), Singles({1, 2}), 0, -1, 1);
          },
          9},
         {"unequal arrays",
-         [](GraphControl& c) {
+         [](ControlCore& c) {
              c.DrawPolygon(4, Singles({1, 2, 3, 4}), Singles({1, 2, 3}), 0, -1, 1);
          },
          9},
-        {"an infinite end", [inf](GraphControl& c) { c.DrawLine(inf, 1, 2, 2, 0, 1); }, 6},
+        {"an infinite end", [inf](ControlCore& c) { c.DrawLine(inf, 1, 2, 2, 0, 1); }, 6},
         {"beyond the Single range once scaled",
-         [](GraphControl& c) { c.DrawMarker(3e38f, 1, 1, 0); }, 6},
+         [](ControlCore& c) { c.DrawMarker(3e38f, 1, 1, 0); }, 6},
     };
     control->DrawLine(1, 1, 2, 2, 0, 1);
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@ namespace {
 using platform::PropertyTextFile;
 
 // The error that reading the text into the control reaches the container with (0: none).
-int32_t ReadInto(GraphControl& c, const std::string& text) {
+int32_t ReadInto(ControlCore& c, const std::string& text) {
     PropertyTextFile file = PropertyTextFile::Parse(text, "settings.txt");
     try {
         c.UserControl_ReadProperties(file);

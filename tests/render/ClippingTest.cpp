@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace DuzezEvivaDiroduv {
 namespace {
@@ -19,7 +19,7 @@ TEST(OutCode, CodesEachSideAndCountsEdgesAsInside) {
         {-1, 101, 9},  {201, -1, 6},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GraphControl::OutCode(c.x, c.y, kRect), c.code) << c.x << "," << c.y;
+        EXPECT_EQ(ControlCore::OutCode(c.x, c.y, kRect), c.code) << c.x << "," << c.y;
 }
 
 TEST(ClipLine, KeepsCutsOrRejectsSegments) {
@@ -43,7 +43,7 @@ TEST(ClipLine, KeepsCutsOrRejectsSegments) {
     };
     for (const Case& c : cases) {
         float x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2;
-        EXPECT_EQ(GraphControl::ClipLine(x1, y1, x2, y2, kRect), c.result) << c.what;
+        EXPECT_EQ(ControlCore::ClipLine(x1, y1, x2, y2, kRect), c.result) << c.what;
         EXPECT_NEAR(x1, c.cx1, 1e-3) << c.what;
         EXPECT_NEAR(y1, c.cy1, 1e-3) << c.what;
         EXPECT_NEAR(x2, c.cx2, 1e-3) << c.what;
@@ -58,7 +58,7 @@ TEST(ClipLine, OddInputEndsWithoutHanging) {
     float b[] = {nan, nan, 10, 10};
     float c[] = {-1e38f, -1e38f, 1e38f, 1e38f};
     for (float* s : {a, b, c}) {
-        const int32_t r = GraphControl::ClipLine(s[0], s[1], s[2], s[3], kRect);
+        const int32_t r = ControlCore::ClipLine(s[0], s[1], s[2], s[3], kRect);
         EXPECT_TRUE(r == 0 || r == -1);
     }
 }
@@ -72,14 +72,14 @@ TEST(PolygonExtent, SpansTheFirstNpVertices) {
         ys.at(i) = py[i];
     }
     float xmin, ymin, xmax, ymax;
-    GraphControl::PolygonExtent(4, xs, ys, xmin, ymin, xmax, ymax);
+    ControlCore::PolygonExtent(4, xs, ys, xmin, ymin, xmax, ymax);
     EXPECT_EQ(xmin, -3);
     EXPECT_EQ(xmax, 8);
     EXPECT_EQ(ymin, -4);
     EXPECT_EQ(ymax, 7);
 
     try {
-        GraphControl::PolygonExtent(6, xs, ys, xmin, ymin, xmax, ymax);
+        ControlCore::PolygonExtent(6, xs, ys, xmin, ymin, xmax, ymax);
         FAIL() << "a missing vertex must raise";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.Number(), 9);

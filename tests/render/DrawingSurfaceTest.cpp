@@ -18,7 +18,7 @@ using DrawingSurface = ControlFixture;
 qt::QtPictureBox& Graph(qt::QtControlSite& site) { return site.pictureBox(platform::PictureId::Picture_graph); }
 
 TEST_F(DrawingSurface, TextWrittenOverALineLeavesTheLineStanding) {
-    GraphControl& c = *control;
+    ControlCore& c = *control;
     c.SetDrawDC(Graph(site).hDC());
     c.dev.DeviceScale = 1.0f / 15;
     c.dev.ClipRect = Quad{0, 0, 4000, 0, 3000};

@@ -84,7 +84,7 @@ VariantArray DataOf(const Shape& shape) {
 
 // The chart of a shape: its data, its series' colours and line weight, the
 // markers on its points and the view.
-void SetUpChart(GraphControl& c, const Shape& shape) {
+void SetUpChart(ControlCore& c, const Shape& shape) {
     c.RegisterData(DataOf(shape));
     c.ChartType(shape.chartType);
     c.MarkerSize(shape.chartType == Point ? 8 + shape.points % 50 : 35);
@@ -111,7 +111,7 @@ using ExactDecimation = ControlFixture;
 // The series of the chart the control last drew, drawn again onto a fresh
 // image through `dc`, with the mapping and clip of a drawing on the surface,
 // or turned a quarter as a landscape page is (the image is square for it).
-QImage SeriesOn(GraphControl& c, const std::function<platform::DeviceContext&(qt::QtPainterDeviceContext&)>& via,
+QImage SeriesOn(ControlCore& c, const std::function<platform::DeviceContext&(qt::QtPainterDeviceContext&)>& via,
                 bool landscape = false) {
     QImage image(kWidth, kWidth, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -136,7 +136,7 @@ TEST_F(ExactDecimation, BatchedSeriesGiveThePixelsOfTheirSegmentsOneByOne) {
     for (const Shape& shape : Shapes()) {
         SCOPED_TRACE(shape.what);
         Recreate(kWidth * kTwips, kHeight * kTwips);
-        GraphControl& c = *control;
+        ControlCore& c = *control;
         SetUpChart(c, shape);
         c.Refresh();
 
@@ -174,7 +174,7 @@ TEST_F(ExactDecimation, TheChartIsItsStreamReplayedRecordByRecord) {
         if (shape.points > 40000) continue;  // a stream of Variants per segment: kept small
         SCOPED_TRACE(shape.what);
         Recreate(kWidth * kTwips, kHeight * kTwips);
-        GraphControl& c = *control;
+        ControlCore& c = *control;
         SetUpChart(c, shape);
         c.Refresh();
         const QImage chart = site.pictureBox(platform::PictureId::Picture_graph).image().copy();

@@ -21,10 +21,10 @@ namespace {
 constexpr int kSide = 240;
 constexpr float kTwips = 15;
 
-using Drawing = std::function<void(GraphControl&)>;
+using Drawing = std::function<void(ControlCore&)>;
 
 // What `draw` leaves on a fresh image, drawn straight or one call each.
-QImage DrawnOn(GraphControl& c, bool oneCallEach, const Drawing& draw) {
+QImage DrawnOn(ControlCore& c, bool oneCallEach, const Drawing& draw) {
     QImage image(kSide, kSide, QImage::Format_RGB32);
     image.fill(qRgb(250, 250, 240));
     qt::QtPainterDeviceContext raster(&image);
@@ -52,7 +52,7 @@ int DifferentRows(const QImage& a, const QImage& b) {
     return n;
 }
 
-void ExpectSameBothWays(GraphControl& c, const Drawing& draw) {
+void ExpectSameBothWays(ControlCore& c, const Drawing& draw) {
     const QImage straight = DrawnOn(c, false, draw), oneByOne = DrawnOn(c, true, draw);
     EXPECT_EQ(DifferentRows(straight, oneByOne), 0);
     QImage blank(kSide, kSide, QImage::Format_RGB32);
@@ -63,12 +63,12 @@ void ExpectSameBothWays(GraphControl& c, const Drawing& draw) {
 using MarkerStamps = ControlFixture;
 
 TEST_F(MarkerStamps, EveryMarkerAtEverySizeGivesThePixelsOfItsOwnOperations) {
-    GraphControl& c = *control;
+    ControlCore& c = *control;
     for (int32_t marker = 1; marker <= 7; ++marker)
         for (int32_t size = 1; size <= 200; ++size) {
             SCOPED_TRACE("marker " + std::to_string(marker) + ", size " + std::to_string(size));
             c.cfg.MarkerSize = size;
-            ExpectSameBothWays(c, [&](GraphControl& g) {
+            ExpectSameBothWays(c, [&](ControlCore& g) {
                 // Positions at every quarter pixel, and some across the edges.
                 for (int k = 0; k < 16; ++k) {
                     const float x = (30 + 45 * (k % 4) + 0.25f * k) * kTwips + k;
@@ -82,10 +82,10 @@ TEST_F(MarkerStamps, EveryMarkerAtEverySizeGivesThePixelsOfItsOwnOperations) {
 }
 
 TEST_F(MarkerStamps, BarsAndPolygonsGiveThePixelsOfTheirOwnOperations) {
-    GraphControl& c = *control;
+    ControlCore& c = *control;
     std::mt19937 rng;
     auto at = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-    ExpectSameBothWays(c, [&](GraphControl& g) {
+    ExpectSameBothWays(c, [&](ControlCore& g) {
         rng.seed(3);  // the same shapes both ways
         for (int i = 0; i < 400; ++i) {
             const float x1 = at(-600, 3900), y1 = at(-600, 3900);
@@ -94,7 +94,7 @@ TEST_F(MarkerStamps, BarsAndPolygonsGiveThePixelsOfTheirOwnOperations) {
             g.DeviceRectangle(x1, y1, x2, y2, border, fill);
         }
     });
-    ExpectSameBothWays(c, [&](GraphControl& g) {
+    ExpectSameBothWays(c, [&](ControlCore& g) {
         // Star shapes, self-crossing, of 3 to 9 corners, some far larger than a stamp.
         rng.seed(4);
         for (int i = 0; i < 300; ++i) {

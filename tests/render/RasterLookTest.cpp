@@ -7,7 +7,7 @@
 #include <QImage>
 #include <cstdlib>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtControlSite.h"
 #include "QtPainterDeviceContext.h"
 
@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         image.fill(Qt::white);
         handle = platform::DeviceContextRegistry::RegisterHost(&dc);
-        control = std::make_unique<GraphControl>(site);
-        GraphControl& c = *control;
+        control = std::make_unique<ControlCore>(site);
+        ControlCore& c = *control;
         c.SetDrawDC(handle);
         c.dev.DeviceScale = 1.0f / 15;  // twips on a 96 dpi surface
         c.dev.DeviceXOffset = c.dev.DeviceYOffset = 0;
@@ -63,11 +63,11 @@ protected:
     qt::QtPainterDeviceContext dc{&image};
     platform::DcHandle handle = 0;
     qt::QtControlSite site;
-    std::unique_ptr<GraphControl> control;
+    std::unique_ptr<ControlCore> control;
 };
 
 TEST_F(RasterLook, DrawsMarkersTextsClippedLinesAndFilledPolygons) {
-    GraphControl& c = *control;
+    ControlCore& c = *control;
     // Markers 1 to 7 and three letters in a row.
     const int32_t markers[] = {1, 2, 3, 4, 5, 6, 7, -1, -2, -26};
     for (int i = 0; i < 10; ++i) c.PlotMarker(600 + i * 900, 900, markers[i], i < 7 ? kBlue : kBlack);

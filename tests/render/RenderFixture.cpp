@@ -20,7 +20,7 @@ std::string OpText(const platform::LoggedOp& op) {
 }
 
 void RenderFixture::SetUp() {
-    control = std::make_unique<GraphControl>(site);
+    control = std::make_unique<ControlCore>(site);
     handle = platform::DeviceContextRegistry::RegisterHost(&recorder);
     control->SetDrawDC(handle);
     // One device unit per twip, no offset, nothing clipped away.

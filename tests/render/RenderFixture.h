@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtControlSite.h"
 #include "platform/record/RecordingDeviceContext.h"
 
@@ -30,7 +30,7 @@ protected:
     const platform::LoggedOp& Last(const std::string& name) const;
 
     qt::QtControlSite site;
-    std::unique_ptr<GraphControl> control;
+    std::unique_ptr<ControlCore> control;
     platform::RecordingDeviceContext recorder;
     platform::DcHandle handle = 0;
 };

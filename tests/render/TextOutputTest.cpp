@@ -100,7 +100,7 @@ TEST_F(TextOutput, LandscapePositionIsRotatedWithThePage) {
 }
 
 TEST_F(TextOutput, AxisLabelsAreCentredOnThePlot) {
-    GraphControl& c = *control;
+    ControlCore& c = *control;
     c.geo.PlotRect = Quad{0, 1000, 3000, 400, 2400};
     c.axes.XAxisLabel = "Time (s)";
     c.axes.YAxisLabel = "Level";

@@ -45,9 +45,9 @@ TEST_F(Transforms, InverseReturnsTheDataValue) {
     struct Case { double t, base, cutoff, value; };
     for (Case k : {Case{3, 10, 1, 100}, {-2.5, 10, 1, -31.6228}, {0.4, 10, 1, 0.4}, {-1, 10, 1, -1},
                    {2, 10, 0.01, 0.1}, {0.5, 10, 0.01, 0.005}, {4, 2, 1, 8}}) {
-        EXPECT_NEAR(GraphControl::InverseTransform(k.t, k.base, k.cutoff), k.value, 1e-4) << k.t;
+        EXPECT_NEAR(ControlCore::InverseTransform(k.t, k.base, k.cutoff), k.value, 1e-4) << k.t;
     }
-    EXPECT_EQ(ErrorOf([] { GraphControl::InverseTransform(1e6, 10, 1); }), ErrorNumber::Overflow);
+    EXPECT_EQ(ErrorOf([] { ControlCore::InverseTransform(1e6, 10, 1); }), ErrorNumber::Overflow);
 }
 
 TEST_F(Transforms, NonNumbersAndImpossibleBasesRaise) {
@@ -63,7 +63,7 @@ class DrawingToData : public ControlFixture {
 protected:
     void SetUp() override {
         ControlFixture::SetUp();
-        GraphControl& c = *control;
+        ControlCore& c = *control;
         c.geo.PlotRect = {0, 1000, 5000, 500, 3500};
         c.geo.TransformedView = {0, 0, 10, 0, 3};
         c.geo.XAxisScale = 400;

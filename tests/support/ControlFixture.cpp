@@ -78,7 +78,7 @@ void ControlFixture::SetUp() {
     qt::EnsureApplication();
     site.setPromptResponder(&prompts);
     site.setPropertyChangedObserver([this](const std::string& name) { changed.push_back(name); });
-    control = std::make_unique<GraphControl>(site);
+    control = std::make_unique<ControlCore>(site);
     control->SetEventSink(&events);
 }
 
@@ -88,7 +88,7 @@ void ControlFixture::Recreate(float wTwips, float hTwips) {
     control.reset();
     site.reset(wTwips, hTwips);
     changed.clear();
-    control = std::make_unique<GraphControl>(site);
+    control = std::make_unique<ControlCore>(site);
     control->SetEventSink(&events);
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "QtControlSite.h"
 #include "QueuedPromptAnswers.h"
 
@@ -60,7 +60,7 @@ protected:
 
 public:
     qt::QtControlSite site;
-    std::unique_ptr<GraphControl> control;
+    std::unique_ptr<ControlCore> control;
     ScriptedPrompts prompts;
     RecordedEvents events;
     std::vector<std::string> changed;  // PropertyChanged names, in order

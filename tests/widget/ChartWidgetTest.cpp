@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/qt/ChartWidget.h"
 #include "QtControlSite.h"
 #include "support/ChildProcess.h"
@@ -41,7 +42,7 @@ protected:
     const QImage& Image() { return chart->site().pictureBox(platform::PictureId::Picture_graph).image(); }
     // Where a data value lies on the picture, pixels.
     QPoint At(double x, double y) {
-        const auto& g = chart->control().geo;
+        const auto& g = Core(chart->control()).geo;
         const double tx = (x - g.TransformedView[1]) * g.XAxisScale + g.PlotRect[1];
         const double ty = g.PlotRect[4] - (y - g.TransformedView[3]) * g.YAxisScale;
         return {static_cast<int>(std::lround(tx / 15)), static_cast<int>(std::lround(ty / 15))};
@@ -62,7 +63,7 @@ TEST_F(ChartWidgetTest, DrawsInItsSeriesColoursAndAgainAtEveryNewSize) {
     ASSERT_EQ(Image().width(), 700);
     ASSERT_EQ(Image().height(), 420);
     // The frame's right edge has moved with the widget.
-    const auto& r = chart->control().geo.PlotRect;
+    const auto& r = Core(chart->control()).geo.PlotRect;
     const int right = static_cast<int>(std::lround(r[2] / 15)), row = static_cast<int>(std::lround((r[3] + r[4]) / 30));
     EXPECT_GT(right, 600);
     EXPECT_EQ(QColor(Image().pixel(right, row)), QColor(Qt::black));

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -82,6 +83,9 @@ public:
     QString errorString() const;
 
     void refresh();  // draws the chart again (Refresh)
+    // Where a data point lies on the widget, pixels, as the last drawing
+    // placed it (for annotations, tooltips and scripts).
+    QPointF dataToPixel(double x, double y) const;
     QSize sizeHint() const override;
 
 signals:

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Error.h"
 #include "OutputPrompts.h"
 #include "QtControlSite.h"
@@ -225,7 +226,7 @@ bool RunWithAnswers(QtControlSite& site, OutputPrompts& prompts, const std::func
 bool ChartWidget::exportEmf(const QString& path) {
     Fit();
     d_->prompts.path = path.toStdString();
-    return RunWithAnswers(d_->site, d_->prompts, [this] { d_->control.mnuEMF_Click(); }, "EMF Export complete",
+    return RunWithAnswers(d_->site, d_->prompts, [this] { Core(d_->control).mnuEMF_Click(); }, "EMF Export complete",
                           d_->error);
 }
 
@@ -237,11 +238,21 @@ bool ChartWidget::print(QPrinter* printer, bool landscape) {
                                static_cast<float>(page.height() * 20), printer->resolution());
     }
     d_->prompts.landscape = landscape;
-    return RunWithAnswers(d_->site, d_->prompts, [this] { d_->control.mnuPrint_Click(); }, "Printing Finished",
+    return RunWithAnswers(d_->site, d_->prompts, [this] { Core(d_->control).mnuPrint_Click(); }, "Printing Finished",
                           d_->error);
 }
 
 QString ChartWidget::errorString() const { return d_->error; }
+
+QPointF ChartWidget::dataToPixel(double x, double y) const {
+    const ControlCore& c = Core(d_->control);
+    const auto& g = c.geo;
+    const double px = g.PlotRect[1] + (c.AxisTransformX(x) - g.TransformedView[1]) * g.XAxisScale;
+    const double py = g.PlotRect[4] - (c.AxisTransformY(y) - g.TransformedView[3]) * g.YAxisScale;
+    const QWidget* picture = &d_->site.pictureBox(platform::PictureId::Picture_graph);
+    const QPointF onPicture(px / d_->site.TwipsPerPixelX(), py / d_->site.TwipsPerPixelY());
+    return QPointF(picture->mapTo(this, QPoint(0, 0))) + onPicture;
+}
 
 void ChartWidget::refresh() {
     const QSize px = d_->site.widget()->size();

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace graphctl::automate {
 

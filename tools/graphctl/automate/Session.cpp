@@ -57,7 +57,7 @@ void Session::Emit(const std::string& line) {
     out_.flush();
 }
 
-GraphControl& Session::Control() {
+ControlCore& Session::Control() {
     if (!control_) throw RequestError("there is no control instance: the last \"new\" failed");
     return *control_;
 }
@@ -65,7 +65,7 @@ GraphControl& Session::Control() {
 void Session::CreateInstance(float width, float height, const std::optional<std::string>& load) {
     control_.reset();
     site_.reset(width, height);
-    control_ = std::make_unique<GraphControl>(site_);
+    control_ = std::make_unique<ControlCore>(site_);
     control_->SetEventSink(&events_);
     if (load) {
         platform::PropertyTextFile bag = platform::PropertyTextFile::Load(*load);

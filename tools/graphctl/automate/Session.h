@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/MemberTable.h"
 #include "HostDevices.h"
 #include "JsonText.h"
@@ -44,7 +44,7 @@ private:
     void Dispatch(const QJsonObject& request, JsonObject& response);
     void MemberRequest(DuzezEvivaDiroduv::MemberKind kind, const QString& key, const QJsonObject& request,
                        JsonObject& response);
-    DuzezEvivaDiroduv::GraphControl& Control();
+    DuzezEvivaDiroduv::ControlCore& Control();
     void CreateInstance(float width, float height, const std::optional<std::string>& load);
 
     // Host verbs (HostVerbs.cpp).
@@ -78,7 +78,7 @@ private:
     DuzezEvivaDiroduv::qt::QtControlSite site_;
     ScriptedPrompts prompts_;
     EventReporter events_;
-    std::unique_ptr<DuzezEvivaDiroduv::GraphControl> control_;
+    std::unique_ptr<DuzezEvivaDiroduv::ControlCore> control_;
     FontTable fonts_;
     HostDevices devices_;
 };

@@ -18,7 +18,7 @@ ChartData LoadChartData(const RenderOptions& options) {
 
 namespace {
 
-void ApplyAxis(GraphControl& c, const AxisOptions& a, bool isX) {
+void ApplyAxis(ControlCore& c, const AxisOptions& a, bool isX) {
     if (a.type) isX ? c.XAxisType(*a.type) : c.YAxisType(*a.type);
     if (a.cutoff) isX ? c.XAxisCutoff(*a.cutoff) : c.YAxisCutoff(*a.cutoff);
     if (a.base) isX ? c.XBaseLog(*a.base) : c.YBaseLog(*a.base);
@@ -37,7 +37,7 @@ struct SeriesPlace {
 };
 
 // Where each series of the registered data lies, in series order.
-std::vector<SeriesPlace> SeriesPlaces(const GraphControl& c, const ChartData& data) {
+std::vector<SeriesPlace> SeriesPlaces(const ControlCore& c, const ChartData& data) {
     std::vector<SeriesPlace> places;
     for (int32_t g = 1; g <= c.store.GroupCount; ++g) {
         int32_t first = c.store.GroupTable.at(g, 1), last = c.store.GroupTable.at(g, 2);
@@ -118,7 +118,7 @@ std::string DataAsJson(const ChartData& data) {
     return out + "\n]}\n";
 }
 
-void SetUpChart(GraphControl& c, const ChartData& data, const RenderOptions& o) {
+void SetUpChart(ControlCore& c, const ChartData& data, const RenderOptions& o) {
     if (o.settings) {
         platform::PropertyTextFile bag = platform::PropertyTextFile::Load(*o.settings);
         c.UserControl_ReadProperties(bag);

@@ -5,7 +5,7 @@
 
 #include "DataFile.h"
 #include "RenderOptions.h"
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 
 namespace graphctl {
 
@@ -18,7 +18,7 @@ ChartData LoadChartData(const RenderOptions& options);
 // Applies everything to the control; a setting the control refuses raises
 // the control's RuntimeError, a series option for a series the data does not
 // have raises UsageError.
-void SetUpChart(DuzezEvivaDiroduv::GraphControl& control, const ChartData& data,
+void SetUpChart(DuzezEvivaDiroduv::ControlCore& control, const ChartData& data,
                 const RenderOptions& options);
 
 // The data as read, for --dump-data: per group its X values and its series

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "DuzezEvivaDiroduv/GraphControl.h"
+#include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Variant.h"
 
 namespace graphctl {

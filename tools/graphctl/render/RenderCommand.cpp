@@ -80,26 +80,26 @@ void WritePng(qt::QtControlSite& site, const std::string& path) {
 // succeeded; otherwise the message the control showed is the error. The
 // export writes through a temporary file itself: on failure whatever was at
 // the path is still there and is left alone.
-void RunExport(GraphControl& control, qt::OutputPrompts& prompts, void (GraphControl::*command)(),
+void RunExport(ControlCore& control, qt::OutputPrompts& prompts, void (ControlCore::*command)(),
                const std::string& success, const std::string& path) {
     std::string why;
     if (!prompts.Ran([&] { (control.*command)(); }, success, why) || !std::filesystem::exists(path))
         throw UsageError("cannot write '" + path + "': " + (why.empty() ? "no output was produced" : why));
 }
 
-void WriteOutput(GraphControl& control, qt::QtControlSite& site, qt::OutputPrompts& prompts,
+void WriteOutput(ControlCore& control, qt::QtControlSite& site, qt::OutputPrompts& prompts,
                  const RenderOptions& o) {
     switch (KindOf(o.output)) {
         case OutputKind::Png: WritePng(site, o.output); break;
         case OutputKind::Emf:
             prompts.path = o.output;
-            RunExport(control, prompts, &GraphControl::mnuEMF_Click, "EMF Export complete", o.output);
+            RunExport(control, prompts, &ControlCore::mnuEMF_Click, "EMF Export complete", o.output);
             break;
         case OutputKind::Pdf: {
             // A4 portrait, 600 dots per inch.
             site.setPrinterPdf(o.output, 11906, 16838, 600);
             prompts.landscape = o.landscape;
-            RunExport(control, prompts, &GraphControl::mnuPrint_Click, "Printing Finished", o.output);
+            RunExport(control, prompts, &ControlCore::mnuPrint_Click, "Printing Finished", o.output);
             break;
         }
         case OutputKind::Json: {
@@ -115,7 +115,7 @@ void WriteOutput(GraphControl& control, qt::QtControlSite& site, qt::OutputPromp
 
 // A drawing that failed is an error, not a picture: Refresh keeps its
 // errors to itself, so the drawing runs once more to hear why.
-void CheckDrawn(GraphControl& control) {
+void CheckDrawn(ControlCore& control) {
     if (control.ovl.ChartDrawn) return;
     std::string why = "the drawing did not complete";
     try {
@@ -183,7 +183,7 @@ int RunRender(int argc, char** argv, int first) {
         qt::OutputPrompts prompts;
         qt::QtControlSite site(nullptr, o.width * kTwipsPerPixel, o.height * kTwipsPerPixel);
         site.setPromptResponder(&prompts);
-        GraphControl control(site);
+        ControlCore control(site);
         timer.Done("create control");
         try {
             SetUpChart(control, data, o);
@@ -236,7 +236,7 @@ bool HaveDisplay() {
 }
 
 // A selected point as a user reads it: its series' name and its values.
-std::string DescribePoint(const GraphControl& c, int32_t group, int32_t series, int32_t point,
+std::string DescribePoint(const ControlCore& c, int32_t group, int32_t series, int32_t point,
                           const std::string& verb = "Selected ") {
     const auto& store = c.store;
     if (group < 1 || group > store.GroupCount || !store.GroupTable.Contains(group, 1)) return verb + "a point";
@@ -244,7 +244,7 @@ std::string DescribePoint(const GraphControl& c, int32_t group, int32_t series, 
     std::string name = store.SeriesLegend.Contains(global) ? store.SeriesLegend.at(global) : "";
     if (name.empty()) name = "series " + std::to_string(global);
     auto data = [&](double t, int32_t type, float base, float cutoff) {
-        return type == AxisTypes::LogLinear ? GraphControl::InverseTransform(t, base, cutoff) : t;
+        return type == AxisTypes::LogLinear ? ControlCore::InverseTransform(t, base, cutoff) : t;
     };
     std::string text = verb + name + ", point " + std::to_string(point);
     if (store.XData.Contains(group, point) && store.YData.Contains(global, point)) {
@@ -274,17 +274,17 @@ public:
     void MouseMove(int16_t&, int16_t&, float&, float&, int32_t& inview, float& xp, float& yp) override {
         if (inview == 0) bar_->showMessage(QString("x %1   y %2").arg(xp, 0, 'g', 6).arg(yp, 0, 'g', 6));
     }
-    void SetControl(GraphControl* control) { control_ = control; }
+    void SetControl(ControlCore* control) { control_ = control; }
 
 private:
     QStatusBar* bar_;
-    GraphControl* control_ = nullptr;
+    ControlCore* control_ = nullptr;
 };
 
 // Redraws the chart once the control has taken a new size.
 class ResizeRedraw : public QObject {
 public:
-    explicit ResizeRedraw(GraphControl& control) : control_(control) {}
+    explicit ResizeRedraw(ControlCore& control) : control_(control) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -299,7 +299,7 @@ protected:
     }
 
 private:
-    GraphControl& control_;
+    ControlCore& control_;
     bool pending_ = false;
 };
 
@@ -324,7 +324,7 @@ int RunView(int argc, char** argv, int first) {
         window.setCentralWidget(site.widget());
         ViewStatus status(window.statusBar());
         window.statusBar()->showMessage(QString::fromStdString(kViewHint));
-        GraphControl control(site);
+        ControlCore control(site);
         status.SetControl(&control);
         control.SetEventSink(&status);
         SetUpChart(control, data, o);
