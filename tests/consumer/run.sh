@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built project into a prefix inside the build tree, then builds
 # the consumer against it twice, through CMake's find_package and through
-# pkg-config with a plain compiler command line, and runs both offscreen.
+# pkg-config with a plain compiler command line, and runs both offscreen;
+# and builds the example host against it.
 # Usage: run.sh BUILD_DIR
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -21,4 +22,7 @@ export PKG_CONFIG_PATH="$work/prefix/lib/pkgconfig"
 g++ -std=c++17 -Wall -Wextra -Werror -fPIC "$here/main.cpp" -o "$work/pkg-consumer" \
     $(pkg-config --cflags --libs duzezevivadiroduv)
 "$work/pkg-consumer" "$work/pkg-config.png"
-echo "consumer: built and drawn through find_package and through pkg-config"
+# The example host builds against the package too, as its README says.
+cmake -S "$here/../../examples/host" -B "$work/host-build" -G Ninja -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build "$work/host-build" >/dev/null
+echo "consumer: built and drawn through find_package and through pkg-config; the example host built"
