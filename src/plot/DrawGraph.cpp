@@ -94,7 +94,7 @@ void GraphControl::DrawGraph(int32_t LegendOnly) {
 
         ovl.ChartDrawn = false;
         step([&] {
-            if (dev.MetafileMode) {
+            if (dev.MetafileMode || dev.SurfaceExportMode) {
                 SetDrawDC(dev.DrawDC);  // the context the export set; look it up afresh
                 return;
             }

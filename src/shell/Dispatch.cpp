@@ -181,6 +181,7 @@ const InvokerEntry kInvokers[] = {
     DED_BOOL_PROPERTY(HoverReadout),
     {"ZoomBack", K::Method, [](GraphControl& g, Call&) { g.ZoomBack(); return None(); }},
     {"ZoomForward", K::Method, [](GraphControl& g, Call&) { g.ZoomForward(); return None(); }},
+    {"ExportSvg", K::Method, [](GraphControl& g, Call& c) { g.ExportSvg(c.Str(0)); return None(); }},
 };
 
 #undef DED_LONG_PROPERTY
