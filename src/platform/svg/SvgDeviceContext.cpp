@@ -35,6 +35,9 @@ const char* DashArray(int32_t style) {
     }
 }
 
+// Width 0 or 1 is the one-pixel pen.
+int32_t StrokeWidth(const LogPen& pen) { return std::max(1, pen.widthX); }
+
 int32_t FontWeight(int32_t weight) {
     if (weight <= 0) return 400;  // any weight: the normal one
     return std::clamp((weight + 50) / 100 * 100, 100, 900);
@@ -126,9 +129,9 @@ int32_t SvgDeviceContext::GetDeviceCaps(int32_t index) {
 
 std::string SvgDeviceContext::StrokeOf(const LogPen& pen) {
     if (pen.style == kPenNull) return {};
-    // Width 0 or 1 is the one-pixel pen; wider pens have round ends and
-    // joins, as GDI's geometric pens do.
-    const int32_t width = std::max(1, pen.widthX);
+    // Wider pens than one pixel have round ends and joins, as GDI's
+    // geometric pens do.
+    const int32_t width = StrokeWidth(pen);
     std::string s = " stroke=\"" + ColourValue(pen.colour) + "\" stroke-width=\"" + std::to_string(width) + "\"";
     if (width > 1) s += " stroke-linecap=\"round\" stroke-linejoin=\"round\"";
     else if (const char* dashes = DashArray(pen.style)) s += std::string(" stroke-dasharray=\"") + dashes + "\"";
@@ -155,12 +158,7 @@ bool SvgDeviceContext::LineTo(int32_t x, int32_t y) {
 void SvgDeviceContext::EndPolyline() {
     if (polyline_.empty()) return;
     std::string m = "<polyline points=\"";
-    for (size_t i = 0; i < polyline_.size(); ++i) {
-        if (i) m += ' ';
-        AppendPixelCentre(m, polyline_[i].x);
-        m += ',';
-        AppendPixelCentre(m, polyline_[i].y);
-    }
+    AppendPoints(m, polyline_.data(), polyline_.size(), StrokeWidth(polylinePen_));
     m += "\" fill=\"none\"" + StrokeOf(polylinePen_) + "/>\n";
     polyline_.clear();
     Write(m);
@@ -173,12 +171,7 @@ bool SvgDeviceContext::Polygon(const DevicePoint* points, int32_t count) {
     const std::string stroke = StrokeOf(SelectedPen());
     if (stroke.empty()) return !writeFailed_;
     std::string m = "<polygon points=\"";
-    for (int32_t i = 0; i < count; ++i) {
-        if (i) m += ' ';
-        AppendPixelCentre(m, points[i].x);
-        m += ',';
-        AppendPixelCentre(m, points[i].y);
-    }
+    AppendPoints(m, points, static_cast<size_t>(count), StrokeWidth(SelectedPen()));
     m += "\" fill=\"none\"" + stroke + "/>\n";
     Write(m);
     return !writeFailed_;
@@ -190,12 +183,8 @@ bool SvgDeviceContext::FillRgn(GdiHandle region, GdiHandle brush) {
     if (!rgn || rgn->kind != GdiKind::Region || !br || br->kind != GdiKind::Brush) return false;
     EndPolyline();
     if (rgn->regionPoints.size() < 3) return !writeFailed_;  // an empty region fills nothing
-    // The region's own corners: its edges run between pixels, not through them.
     std::string m = "<polygon points=\"";
-    for (size_t i = 0; i < rgn->regionPoints.size(); ++i) {
-        if (i) m += ' ';
-        m += std::to_string(rgn->regionPoints[i].x) + ',' + std::to_string(rgn->regionPoints[i].y);
-    }
+    AppendPoints(m, rgn->regionPoints.data(), rgn->regionPoints.size(), 0);
     m += "\" fill=\"" + ColourValue(br->brushColour) + "\" fill-rule=\"" +
          (rgn->regionMode == kAlternate ? "evenodd" : "nonzero") + "\" stroke=\"none\"/>\n";
     Write(m);

@@ -82,10 +82,20 @@ std::string ColourValue(int32_t colour) {
     return text;
 }
 
-void AppendPixelCentre(std::string& out, int32_t v) {
+void AppendPoints(std::string& out, const DevicePoint* points, size_t count, int32_t strokeWidth) {
+    const bool centres = strokeWidth % 2 != 0;
     // v + 0.5 without leaving integers: -3 is -2.5, -1 is -0.5.
-    if (v >= 0) out += std::to_string(v) + ".5";
-    else out += "-" + std::to_string(-(static_cast<int64_t>(v) + 1)) + ".5";
+    const auto coordinate = [&](int32_t v) {
+        if (!centres) out += std::to_string(v);
+        else if (v >= 0) out += std::to_string(v) + ".5";
+        else out += "-" + std::to_string(-(static_cast<int64_t>(v) + 1)) + ".5";
+    };
+    for (size_t i = 0; i < count; ++i) {
+        if (i) out += ' ';
+        coordinate(points[i].x);
+        out += ',';
+        coordinate(points[i].y);
+    }
 }
 
 std::string Decimal(double v) {

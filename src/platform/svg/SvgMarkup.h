@@ -19,9 +19,11 @@ void AppendEscaped(std::string& out, const std::string& text);
 // "#rrggbb" of a packed colour (red + 256 green + 65536 blue).
 std::string ColourValue(int32_t colour);
 
-// A device coordinate as the centre of its pixel (v + 0.5), where a
-// one-pixel stroke covers that pixel exactly.
-void AppendPixelCentre(std::string& out, int32_t v);
+// The points attribute's value for device points. A stroke of odd width
+// runs through pixel centres (v + 0.5) and one of even width along pixel
+// edges, so either covers whole pixels as the raster surface's pens do;
+// fills (width 0) have their edges between pixels.
+void AppendPoints(std::string& out, const DevicePoint* points, size_t count, int32_t strokeWidth);
 
 // A number with at most two decimals, without trailing zeros.
 std::string Decimal(double v);
