@@ -233,6 +233,23 @@ TEST_F(SvgExport, TextsCarryTheirFontSizeWeightAndTurn) {
     }
 }
 
+// Markup characters, characters XML does not allow and bytes that are no
+// UTF-8 still give a document every reader takes, with the text kept.
+TEST_F(SvgExport, AnyTextGivesAWellFormedDocument) {
+    DrawLineChart();
+    control->Title("a & b <c> \"d\" \x01\t\xff \xc2\xb5");
+    control->Refresh();
+    const std::string path = Export();
+    std::string said;
+    EXPECT_EQ(RunCommand({"xmllint", "--noout", path}, &said, {}, true), 0) << said;
+    std::string error;
+    bool found = false;
+    for (const Element& e : ReadSvg(path, error))
+        found |= e.name == "text" && e.text == "a & b <c> \"d\" \xef\xbf\xbd\t\xc3\xbf \xc2\xb5";
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(found) << "U+FFFD for the control character, y with diaeresis for the stray byte, the tab kept";
+}
+
 TEST_F(SvgExport, ASeriesLineIsOnePolylineClippedToThePlot) {
     DrawLines(0);  // markers, drawn between the segments, would end the polyline
     const auto polylinesOfSeries = [&] {

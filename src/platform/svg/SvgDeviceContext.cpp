@@ -40,7 +40,7 @@ int32_t StrokeWidth(const LogPen& pen) { return std::max(1, pen.widthX); }
 
 int32_t FontWeight(int32_t weight) {
     if (weight <= 0) return 400;  // any weight: the normal one
-    return std::clamp((weight + 50) / 100 * 100, 100, 900);
+    return std::clamp((std::min(weight, 1000) + 50) / 100 * 100, 100, 900);
 }
 
 std::string Attribute(const char* name, const std::string& value) {
