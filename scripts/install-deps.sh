@@ -10,7 +10,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libgl1-mesa-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  emf2svg poppler-utils imagemagick time
+  emf2svg librsvg2-bin libxml2-utils poppler-utils imagemagick time
   xvfb xclip xdotool x11-utils
   python3-dev pybind11-dev python3-numpy python3-pytest
   clang libclang-rt-14-dev llvm-14

@@ -268,6 +268,12 @@ public:
     // ResetZoom clears the history.
     void ZoomBack();
     void ZoomForward();
+    // Writes the chart as the drawing surface shows it (its size in pixels,
+    // its background, without the marks of a gesture in progress) to an SVG
+    // 1.1 file at path; the screen stays as it is. Error 75 when the file
+    // cannot be written (what was at the path stays), 32007 when the drawing
+    // fails (no file is left).
+    void ExportSvg(const std::string& path);
 
 
     // ---- the container's entry points ----

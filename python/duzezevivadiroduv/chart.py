@@ -168,18 +168,20 @@ class Chart:
             raise RuntimeError("the chart could not be drawn")
 
     def save(self, path, landscape=False):
-        """Writes the chart by the file's extension: .png, .emf or .pdf (a printed A4 page)."""
+        """Writes the chart by the file's extension: .png, .svg, .emf or .pdf (a printed A4 page)."""
         path = os.fspath(path)
         ext = os.path.splitext(path)[1].lower()
         self._draw()
         if ext == ".png":
             self._control.save_png(path)
+        elif ext == ".svg":
+            self._control.save_svg(path)
         elif ext == ".emf":
             self._control.save_emf(path)
         elif ext == ".pdf":
             self._control.save_pdf(path, landscape)
         else:
-            raise ValueError(f"cannot tell the output kind of '{path}' (use .png, .emf or .pdf)")
+            raise ValueError(f"cannot tell the output kind of '{path}' (use .png, .svg, .emf or .pdf)")
 
     def to_png(self):
         """The chart as PNG bytes."""

@@ -30,6 +30,8 @@ using namespace DuzezEvivaDiroduv;
 
 namespace {
 
+constexpr int32_t kPathFileAccessError = 75;
+
 // ---- values ----
 
 Variant ToVariant(const py::handle& o);
@@ -284,6 +286,17 @@ public:
         RunOutput([this] { control_->mnuEMF_Click(); }, "EMF Export complete", path);
     }
 
+    // A file that cannot be written is a ValueError, as for the other
+    // pictures; a drawing that fails is the control's error.
+    void SaveSvg(const std::string& path) {
+        try {
+            control_->ExportSvg(path);
+        } catch (const RuntimeError& e) {
+            if (e.Number() == kPathFileAccessError) throw py::value_error(e.Description());
+            RaiseControlError(e);
+        }
+    }
+
     void SavePdf(const std::string& path, bool landscape) {
         site_->setPrinterPdf(path, 11906, 16838, 600);
         prompts_.landscape = landscape;
@@ -351,6 +364,7 @@ PYBIND11_MODULE(_core, m) {
         .def("to_png", &Chart::ToPng)
         .def("save_png", &Chart::SavePng)
         .def("save_emf", &Chart::SaveEmf)
+        .def("save_svg", &Chart::SaveSvg)
         .def("save_pdf", &Chart::SavePdf, py::arg("path"), py::arg("landscape") = false)
         .def("mouse", &Chart::Mouse)
         .def("data_to_twips", &Chart::DataToTwips)

@@ -99,6 +99,12 @@ def test_saves_every_format_for_independent_readers(tmp_path):
     chart.save(tmp_path / "c.emf")
     subprocess.run(["emf2svg-conv", "-i", str(tmp_path / "c.emf"), "-o", str(tmp_path / "c.svg")], check=True)
     assert "Saved from Python" in (tmp_path / "c.svg").read_text()
+    chart.save(tmp_path / "own.svg")
+    subprocess.run(["rsvg-convert", str(tmp_path / "own.svg"), "-o", str(tmp_path / "svg.png")], check=True)
+    assert png_pixels((tmp_path / "svg.png").read_bytes())[:2] == (400, 300)
+    assert ">Saved from Python</text>" in (tmp_path / "own.svg").read_text()
+    with pytest.raises(ValueError, match="Cannot write the SVG file"):
+        chart.save(tmp_path / "missing" / "c.svg")
     with pytest.raises(ValueError, match="output kind"):
         chart.save(tmp_path / "c.gif")
 

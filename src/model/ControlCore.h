@@ -112,6 +112,9 @@ struct DeviceMapping {
     bool DeviceLandscape = false;
     float LandscapeSpan = 0;
     bool MetafileMode = false;
+    // The current drawing goes into a file device that the export set and
+    // that draws at the drawing surface's own resolution (ExportSvg).
+    bool SurfaceExportMode = false;
     Quad ClipRect{};
     platform::LogPen PenSpec;
     int32_t DefaultPenWidth = 1;
@@ -425,6 +428,12 @@ public:
     // ResetZoom clears the history.
     void ZoomBack();
     void ZoomForward();
+    // Writes the chart as the drawing surface shows it (its size in pixels,
+    // its background, without the marks of a gesture in progress) to an SVG
+    // 1.1 file at path; the screen stays as it is. Error 75 when the file
+    // cannot be written (what was at the path stays), 32007 when the drawing
+    // fails (no file is left).
+    void ExportSvg(const std::string& path);
 
     // ---- container entry points ----
     void UserControl_ReadProperties(platform::PropertyBag& bag);

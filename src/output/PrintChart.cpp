@@ -4,11 +4,13 @@
 //
 // The printer may be missing or fail; the user is told so in a message box
 // instead of being told that printing finished, and the screen mapping is
-// restored in every case, since all later drawing depends on it.
+// restored in every case, since all later drawing depends on it. The page
+// fit is kept from running the chart off the paper (output/PageFit.h).
 #include <string>
 
 #include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "output/PageFit.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -21,6 +23,7 @@ namespace {
 constexpr int32_t kPageMargin = 200;      // twips, taken off the page width before fitting
 constexpr int32_t kPageOffset = 100;      // printer pixels from the paper's top left corner
 constexpr int32_t kLeastPrinterPen = 2;   // so printed lines are never hairlines
+constexpr double kTwipsPerInch = 1440;
 
 std::string PrintFailure(const std::string& reason) {
     return "The chart could not be printed: " + reason;
@@ -64,9 +67,24 @@ void ControlCore::mnuPrint_Click() {
             const double fit = dev.DeviceLandscape
                                    ? Divide(ToSingle(H - ty - kPageMargin), ToSingle(P - tx))
                                    : Divide(ToSingle(W - tx - kPageMargin), ToSingle(P + ty));
-            if (!(fit > 0)) Raise(ErrorNumber::InvalidProcedureCall, kErrorSource, "the page is too small for the chart");
+            const auto pageTooSmall = [] {
+                Raise(ErrorNumber::InvalidProcedureCall, kErrorSource, "the page is too small for the chart");
+            };
+            if (!(fit > 0)) pageTooSmall();
             dev.OutputScale = ToSingle(fit);
             dev.LandscapeSpan = ToSingle(Divide(W, dev.OutputScale) - kPageMargin);
+            // The fit looks at the chart's width alone; the whole surface must be on the paper.
+            output::PrintedPage onPaper;
+            onPaper.pageWidth = W;
+            onPaper.pageHeight = H;
+            onPaper.chartWidth = P - tx;
+            onPaper.chartHeight = site_.Picture(PictureId::Picture_graph).Height() - ty;
+            onPaper.offsetX = Divide(kPageOffset * kTwipsPerInch, printerDpi);
+            onPaper.offsetY = Divide(kPageOffset * kTwipsPerInch, page->GetDeviceCaps(platform::Caps::LOGPIXELSY));
+            onPaper.margin = kPageMargin;
+            onPaper.landscape = dev.DeviceLandscape;
+            output::KeepChartOnPage(onPaper, dev.OutputScale, dev.LandscapeSpan);
+            if (!(dev.OutputScale > 0)) pageTooSmall();
 
             DrawGraph(0);
 

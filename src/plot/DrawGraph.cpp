@@ -94,7 +94,7 @@ void ControlCore::DrawGraph(int32_t LegendOnly) {
 
         ovl.ChartDrawn = false;
         step([&] {
-            if (dev.MetafileMode) {
+            if (dev.MetafileMode || dev.SurfaceExportMode) {
                 SetDrawDC(dev.DrawDC);  // the context the export set; look it up afresh
                 return;
             }

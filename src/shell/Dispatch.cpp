@@ -181,6 +181,7 @@ const InvokerEntry kInvokers[] = {
     DED_BOOL_PROPERTY(HoverReadout),
     {"ZoomBack", K::Method, [](ControlCore& g, Call&) { g.ZoomBack(); return None(); }},
     {"ZoomForward", K::Method, [](ControlCore& g, Call&) { g.ZoomForward(); return None(); }},
+    {"ExportSvg", K::Method, [](ControlCore& g, Call& c) { g.ExportSvg(c.Str(0)); return None(); }},
 };
 
 #undef DED_LONG_PROPERTY

@@ -142,6 +142,7 @@ std::vector<MemberInfo> BuildMembers() {
     b.Property("HoverReadout", T::Boolean);
     b.Method("ZoomBack");
     b.Method("ZoomForward");
+    b.Method("ExportSvg", {P("path", T::String)});
     return m;
 }
 

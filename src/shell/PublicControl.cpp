@@ -151,5 +151,6 @@ bool GraphControl::HoverReadout() const { return core_->HoverReadout(); }
 void GraphControl::HoverReadout(bool value) { core_->HoverReadout(value); }
 void GraphControl::ZoomBack() { core_->ZoomBack(); }
 void GraphControl::ZoomForward() { core_->ZoomForward(); }
+void GraphControl::ExportSvg(const std::string& path) { core_->ExportSvg(path); }
 
 }  // namespace DuzezEvivaDiroduv

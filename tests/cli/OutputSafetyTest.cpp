@@ -35,6 +35,7 @@ const std::vector<Output> kOutputs = {
     {"c.json", "$G render $D -o c.json"},
     {"c.pdf", "$G render $D -o c.pdf"},
     {"c.emf", "$G render $D -o c.emf"},
+    {"c.svg", "$G render $D -o c.svg"},
     {"s.txt", "printf '%s\\n' '{\"host\": \"new\"}' '{\"host\": \"save\", \"file\": \"s.txt\"}' | $G automate"},
     {"shot.png", "printf '%s\\n' '{\"host\": \"new\"}' '{\"host\": \"snapshot\", \"file\": \"shot.png\"}' | $G automate"},
 };

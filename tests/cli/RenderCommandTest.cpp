@@ -82,6 +82,19 @@ TEST_F(RenderCommand, EmfOpensInAnIndependentReader) {
     EXPECT_NE(svgText.find("Exported title"), std::string::npos);
 }
 
+TEST_F(RenderCommand, SvgOpensInAnIndependentReaderAtTheAskedSize) {
+    ASSERT_EQ(Render({Write("t.csv", kTable), "-o", Path("c.svg"), "--width", "500", "--height", "300", "--title",
+                      "Drawn title"}),
+              0);
+    const std::string svgText = testsupport::ReadAll(Path("c.svg"));
+    EXPECT_NE(svgText.find(">Drawn title</text>"), std::string::npos);
+    ASSERT_EQ(RunCommand({"rsvg-convert", Path("c.svg"), "-o", Path("c.png")}), 0);
+    EXPECT_EQ(QImage(QString::fromStdString(Path("c.png"))).size(), QSize(500, 300));
+    std::string out;
+    ASSERT_EQ(Render({"--help"}, &out), 0);
+    EXPECT_NE(out.find(".svg"), std::string::npos) << out;
+}
+
 TEST_F(RenderCommand, BadInputGetsOneClearErrorAndNoFile) {
     std::string good = Write("good.csv", kTable);
     struct Case {

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPrinterInfo>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -88,7 +89,8 @@ TEST_F(PrintAndCopyTest, PrintsOnePageInEitherOrientation) {
 
 // The page as poppler draws it: in portrait the chart spans the page's width
 // and keeps its shape, so it fills only the top; in landscape it is fitted
-// to the page's height instead.
+// to the page's height instead, a little less where the whole surface would
+// not be on the paper otherwise.
 TEST_F(PrintAndCopyTest, ThePrintedChartIsFittedToThePage) {
     struct Case {
         MsgBoxResult landscapeAnswer;
@@ -96,7 +98,7 @@ TEST_F(PrintAndCopyTest, ThePrintedChartIsFittedToThePage) {
         double minWidth, maxWidth, minHeight, maxHeight;  // of the ink, as parts of the page
     };
     const Case cases[] = {{MsgBoxResult::No, "portrait", 0.8, 1.0, 0.3, 0.5},
-                          {MsgBoxResult::Yes, "landscape", 0.6, 1.0, 0.9, 1.0}};
+                          {MsgBoxResult::Yes, "landscape", 0.6, 1.0, 0.85, 1.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const std::string pdf = (dir / "page.pdf").string();
@@ -127,19 +129,32 @@ TEST_F(PrintAndCopyTest, ThePrintedChartIsFittedToThePage) {
 
 // What a window message handled by the pending-event pump after the page
 // was sent sees: the printer's mapping, still set (the screen's comes back
-// only after "Printing Finished").
+// only after "Printing Finished"). The factor fits the chart's width to the
+// page; where that would run the drawing surface off the paper, the largest
+// factor that keeps it on is used, and the surface then reaches an edge.
 TEST_F(PrintAndCopyTest, ThePrintMappingFollowsThePrinterAndThePage) {
     struct Case {
         int32_t dpi;
         bool landscape;
         int32_t penWidth;  // printer dpi / 96, rounded half to even, at least 2
+        float width, height;  // of the control, twips
+        bool fits;            // the page fit keeps the whole surface on the paper
     };
-    const Case cases[] = {{600, false, 6}, {96, false, 2}, {240, true, 2}, {336, false, 4}, {1200, true, 12}};
+    const Case cases[] = {
+        {600, false, 6, 4755, 3315, true},    {96, false, 2, 4755, 3315, false},  {240, true, 2, 4755, 3315, false},
+        {336, false, 4, 4755, 3315, false},   {1200, true, 12, 4755, 3315, false}, {600, true, 6, 12000, 9000, false},
+        {600, false, 6, 12000, 9000, true},   {600, false, 6, 6000, 30000, false}, {600, true, 6, 30000, 6000, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.dpi) + (c.landscape ? " landscape" : " portrait"));
+        SCOPED_TRACE(std::to_string(c.dpi) + (c.landscape ? " landscape " : " portrait ") +
+                     std::to_string(int(c.width)) + "x" + std::to_string(int(c.height)));
+        Recreate(c.width, c.height);
+        control->ChartType(1);
+        control->RegisterData(ChartData());
+        control->Refresh();
         site.setPrinterPdf((dir / "mapping.pdf").string(), 11906, 16838, c.dpi);
         const float W = site.ThePrinter().PageWidth(), H = site.ThePrinter().PageHeight();
         const float P = site.pictureBox(PictureId::Picture_graph).Width();
+        const float Ph = site.pictureBox(PictureId::Picture_graph).Height();
         DeviceMapping seen;
         DrawTargetKind target = DrawTargetKind::Picture_graph;
         QTimer::singleShot(0, [&] {
@@ -154,9 +169,31 @@ TEST_F(PrintAndCopyTest, ThePrintMappingFollowsThePrinterAndThePage) {
         EXPECT_EQ(seen.DeviceXOffset, 100.0f);
         EXPECT_EQ(seen.DeviceYOffset, 100.0f);
         EXPECT_EQ(seen.DeviceLandscape, c.landscape);
+
+        // How far the surface's corners (to its last pixel) reach beyond the
+        // paper, in printer pixels, under a factor and span.
+        const double pixels = c.dpi / 1440.0;
+        const auto overshoot = [&](double factor, double span) {
+            double most = -1e9;
+            for (double x : {0.0, P - 15.0})
+                for (double y : {0.0, Ph - 15.0}) {
+                    const double X = (c.landscape ? span - y : x) * factor * pixels + 100;
+                    const double Y = (c.landscape ? x : y) * factor * pixels + 100;
+                    most = std::max({most, -X, -Y, X - W * pixels, Y - H * pixels});
+                }
+            return most;
+        };
         const double fit = c.landscape ? (H - 15 - 200) / (P - 15) : (W - 15 - 200) / (P + 15);
-        EXPECT_NEAR(seen.OutputScale, fit, 1e-5);
-        EXPECT_NEAR(seen.LandscapeSpan, W / seen.OutputScale - 200, 1e-2);
+        const double fitSpan = W / fit - 200;
+        EXPECT_LE(overshoot(seen.OutputScale, seen.LandscapeSpan), 0.5) << "the surface runs off the paper";
+        EXPECT_EQ(overshoot(fit, fitSpan) <= 0.5, c.fits);
+        if (c.fits) {
+            EXPECT_NEAR(seen.OutputScale, fit, 1e-5) << "a chart that fits keeps the page fit";
+            EXPECT_NEAR(seen.LandscapeSpan, W / seen.OutputScale - 200, 1e-2);
+        } else {
+            EXPECT_LE(seen.OutputScale, fit * (1 + 1e-6));
+            EXPECT_GE(overshoot(seen.OutputScale, seen.LandscapeSpan), -1.5) << "a smaller chart than needed";
+        }
         ExpectScreenMappingRestored();
     }
 }

@@ -99,6 +99,12 @@ TEST_F(ChartWidgetTest, SavesExportsAndPrints) {
     const QString emf = QString::fromStdString((dir / "c.emf").string());
     ASSERT_TRUE(chart->exportEmf(emf)) << chart->errorString().toStdString();
     EXPECT_EQ(testsupport::RunCommand({"emf2svg-conv", "-i", emf.toStdString(), "-o", (dir / "c.svg").string()}), 0);
+    const QString svg = QString::fromStdString((dir / "own.svg").string());
+    ASSERT_TRUE(chart->saveSvg(svg)) << chart->errorString().toStdString();
+    EXPECT_EQ(testsupport::RunCommand({"rsvg-convert", svg.toStdString(), "-o", (dir / "svg.png").string()}), 0);
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "svg.png").string())).size(), QSize(500, 350));
+    EXPECT_FALSE(chart->saveSvg(QString::fromStdString((dir / "missing" / "c.svg").string())));
+    EXPECT_NE(chart->errorString().toStdString().find("Cannot write the SVG file"), std::string::npos);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((dir / "c.pdf").string()));

@@ -77,6 +77,9 @@ public:
     bool saveImage(const QString& path);
     // The chart as an enhanced metafile; false (with errorString()) on failure.
     bool exportEmf(const QString& path);
+    // The chart as an SVG 1.1 picture of the widget's size; false (with
+    // errorString()) on failure.
+    bool saveSvg(const QString& path);
     // Prints the chart: to the PDF file of a PDF printer, else to the
     // system's default printer. False (with errorString()) on failure.
     bool print(QPrinter* printer, bool landscape = false);

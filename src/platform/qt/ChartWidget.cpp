@@ -230,6 +230,18 @@ bool ChartWidget::exportEmf(const QString& path) {
                           d_->error);
 }
 
+bool ChartWidget::saveSvg(const QString& path) {
+    Fit();
+    try {
+        d_->control.ExportSvg(path.toStdString());
+    } catch (const RuntimeError& e) {
+        d_->error = QString::fromStdString(e.Description());
+        return false;
+    }
+    d_->error.clear();
+    return true;
+}
+
 bool ChartWidget::print(QPrinter* printer, bool landscape) {
     Fit();
     if (printer && printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {

@@ -38,7 +38,7 @@ namespace {
 
 constexpr float kTwipsPerPixel = 15;
 
-enum class OutputKind { Png, Emf, Pdf, Json };
+enum class OutputKind { Png, Emf, Pdf, Json, Svg };
 
 OutputKind KindOf(const std::string& path) {
     std::string ext = QFileInfo(QString::fromStdString(path)).suffix().toLower().toStdString();
@@ -46,7 +46,8 @@ OutputKind KindOf(const std::string& path) {
     if (ext == "emf") return OutputKind::Emf;
     if (ext == "pdf") return OutputKind::Pdf;
     if (ext == "json") return OutputKind::Json;
-    throw UsageError("cannot tell the output kind of '" + path + "' (use .png, .emf, .pdf or .json)");
+    if (ext == "svg") return OutputKind::Svg;
+    throw UsageError("cannot tell the output kind of '" + path + "' (use .png, .svg, .emf, .pdf or .json)");
 }
 
 // Fails early, before anything is drawn, when OUT cannot be written.
@@ -102,6 +103,13 @@ void WriteOutput(ControlCore& control, qt::QtControlSite& site, qt::OutputPrompt
             RunExport(control, prompts, &ControlCore::mnuPrint_Click, "Printing Finished", o.output);
             break;
         }
+        case OutputKind::Svg:
+            try {
+                control.ExportSvg(o.output);
+            } catch (const RuntimeError& e) {
+                throw UsageError(e.Description());  // it names the file and the reason
+            }
+            break;
         case OutputKind::Json: {
             int32_t count = 0;
             Variant stream = control.GraphicsStream(count);

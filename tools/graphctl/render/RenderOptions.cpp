@@ -189,8 +189,8 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
 
 std::string RenderHelp(const std::string& sub) {
     std::string out = sub == "render" ? "  -o, --output OUT     file to write; its extension picks the kind:\n"
-                                        "                       .png image, .emf metafile, .pdf printed page,\n"
-                                        "                       .json graphics stream\n"
+                                        "                       .png image, .svg SVG 1.1 picture, .emf metafile,\n"
+                                        "                       .pdf printed page, .json graphics stream\n"
                                       : "";
     return "usage: graphctl " + sub + " [DATA] " + (sub == "render" ? "-o OUT " : "") + "[options]\n"
            "\n"
