@@ -274,6 +274,10 @@ public:
     // cannot be written (what was at the path stays), 32007 when the drawing
     // fails (no file is left).
     void ExportSvg(const std::string& path);
+    // True: lines, markers and fills are drawn smooth (antialiased) on raster
+    // surfaces (screen, PNG, printer); False: the exact one-pixel drawing.
+    bool Antialiasing() const;
+    void Antialiasing(bool value);
 
 
     // ---- the container's entry points ----

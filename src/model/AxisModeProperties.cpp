@@ -22,6 +22,9 @@ void ControlCore::AutoRangePadding(bool value) {
     StoreAndNotify(*this, cfg.AutoRangePadding, value, "AutoRangePadding");
 }
 
+bool ControlCore::Antialiasing() const { return cfg.Antialiasing; }
+void ControlCore::Antialiasing(bool value) { StoreAndNotify(*this, cfg.Antialiasing, value, "Antialiasing"); }
+
 bool ControlCore::GridLines() const { return cfg.GridLines; }
 void ControlCore::GridLines(bool value) { StoreAndNotify(*this, cfg.GridLines, value, "GridLines"); }
 

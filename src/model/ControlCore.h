@@ -50,6 +50,7 @@ struct ChartSettings {
     bool GridLines = false;
     bool MouseZoom = false;
     bool HoverReadout = false;
+    bool Antialiasing = false;
 };
 
 struct AxisSettings {
@@ -434,6 +435,10 @@ public:
     // cannot be written (what was at the path stays), 32007 when the drawing
     // fails (no file is left).
     void ExportSvg(const std::string& path);
+    // True: lines, markers and fills are drawn smooth (antialiased) on raster
+    // surfaces (screen, PNG, printer); False: the exact one-pixel drawing.
+    bool Antialiasing() const;
+    void Antialiasing(bool value);
 
     // ---- container entry points ----
     void UserControl_ReadProperties(platform::PropertyBag& bag);

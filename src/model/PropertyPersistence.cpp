@@ -150,7 +150,8 @@ std::vector<std::pair<const char*, std::reference_wrapper<bool>>> ControlCore::E
             {"AutoRangePadding", cfg.AutoRangePadding},
             {"GridLines", cfg.GridLines},
             {"MouseZoom", cfg.MouseZoom},
-            {"HoverReadout", cfg.HoverReadout}};
+            {"HoverReadout", cfg.HoverReadout},
+            {"Antialiasing", cfg.Antialiasing}};
 }
 
 }  // namespace DuzezEvivaDiroduv

@@ -109,6 +109,8 @@ void ControlCore::DrawGraph(int32_t LegendOnly) {
         step([&] {
             platform::DeviceContext* dc =
                 dev.Device ? dev.Device : platform::DeviceContextRegistry::Find(dev.DrawDC);
+            // Smooth or exact, as the host asked; devices that cannot smooth ignore it.
+            if (dc) dc->SetSmoothing(cfg.Antialiasing);
             int32_t dpiX = dc ? dc->GetDeviceCaps(platform::Caps::LOGPIXELSX) : 0;
             int32_t dpiY = dc ? dc->GetDeviceCaps(platform::Caps::LOGPIXELSY) : 0;
             dev.TwipsPerDevicePixelX = ToSingle(Divide(1440, dpiX));

@@ -182,6 +182,7 @@ const InvokerEntry kInvokers[] = {
     {"ZoomBack", K::Method, [](ControlCore& g, Call&) { g.ZoomBack(); return None(); }},
     {"ZoomForward", K::Method, [](ControlCore& g, Call&) { g.ZoomForward(); return None(); }},
     {"ExportSvg", K::Method, [](ControlCore& g, Call& c) { g.ExportSvg(c.Str(0)); return None(); }},
+    DED_BOOL_PROPERTY(Antialiasing),
 };
 
 #undef DED_LONG_PROPERTY

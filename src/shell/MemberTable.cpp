@@ -143,6 +143,7 @@ std::vector<MemberInfo> BuildMembers() {
     b.Method("ZoomBack");
     b.Method("ZoomForward");
     b.Method("ExportSvg", {P("path", T::String)});
+    b.Property("Antialiasing", T::Boolean);
     return m;
 }
 

@@ -152,5 +152,7 @@ void GraphControl::HoverReadout(bool value) { core_->HoverReadout(value); }
 void GraphControl::ZoomBack() { core_->ZoomBack(); }
 void GraphControl::ZoomForward() { core_->ZoomForward(); }
 void GraphControl::ExportSvg(const std::string& path) { core_->ExportSvg(path); }
+bool GraphControl::Antialiasing() const { return core_->Antialiasing(); }
+void GraphControl::Antialiasing(bool value) { core_->Antialiasing(value); }
 
 }  // namespace DuzezEvivaDiroduv

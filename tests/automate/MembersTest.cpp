@@ -63,7 +63,7 @@ TEST(AutomateMembers, InterfaceOrderWithEveryKindOfEveryProperty) {
         {"AutoTicks", "gl"}, {"XTickFixed", "gl"},       {"YTickFixed", "gl"}, {"XTickStep", "g"},
         {"YTickStep", "g"},  {"AutoRangePadding", "gl"}, {"GridLines", "gl"},  {"MouseZoom", "gl"},
         {"HoverReadout", "gl"}, {"ZoomBack", "m"},      {"ZoomForward", "m"},
-        {"ExportSvg", "m"},
+        {"ExportSvg", "m"}, {"Antialiasing", "gl"},
     };
     for (const auto& [name, kinds] : appended) {
         ++row;

@@ -40,6 +40,7 @@ TEST(AutomateProperties, ANewInstanceReadsTheDesignedValues) {
         {"AutoTicks", "false"},       {"XTickFixed", "false"},      {"YTickFixed", "false"},
         {"XTickStep", "0"},           {"YTickStep", "0"},           {"AutoRangePadding", "false"},
         {"GridLines", "false"},       {"MouseZoom", "false"},       {"HoverReadout", "false"},
+        {"Antialiasing", "false"},
     };
     std::vector<std::string> requests, expected;
     for (const Read& r : reads) {
@@ -126,6 +127,7 @@ const Write kWrites[] = {
     {"GridLines", "true", "true", true},
     {"MouseZoom", "true", "true", true},
     {"HoverReadout", "true", "true", true},
+    {"Antialiasing", "true", "true", true},
 };
 
 TEST(AutomateProperties, WritesStoreReportTheChangeAndReadBack) {

@@ -131,6 +131,11 @@ public:
     // The raster operation of lines and outlines (Rop::CopyPen, Rop::NotXorPen).
     virtual int32_t SetROP2(int32_t mode) = 0;
 
+    // Smooth (antialiased) lines, outlines and fills in copy mode from now on,
+    // where the device can draw them so; others ignore it, which is what
+    // this does. Not-XOR drawing stays exact either way.
+    virtual void SetSmoothing(bool on) { (void)on; }
+
     // A line drawn with a pen made for it alone: CreatePenIndirect, select it,
     // MoveToEx `from`, LineTo `to`, select the displaced pen back and delete
     // the pen, which is what this does. A device may do it all in one go as

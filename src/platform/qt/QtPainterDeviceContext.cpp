@@ -142,12 +142,20 @@ void QtPainterDeviceContext::Finish() {
     painterBits_ = nullptr;
 }
 
+void QtPainterDeviceContext::SetSmoothing(bool on) {
+    smooth_ = on;
+    if (painter_ && painter_->isActive()) painter_->setRenderHint(QPainter::Antialiasing, on);
+}
+
 QPainter* QtPainterDeviceContext::Painter() {
-    if (painter_ && painter_->isActive()) return painter_.get();
+    if (painter_ && painter_->isActive()) {
+        if (smooth_) painter_->setRenderHint(QPainter::Antialiasing, rop2_ == platform::Rop::CopyPen);
+        return painter_.get();
+    }
     if (!target_ || target_->width() <= 0 || target_->height() <= 0) return nullptr;
     auto p = std::make_unique<QPainter>();
     if (!p->begin(target_)) return nullptr;
-    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setRenderHint(QPainter::Antialiasing, smooth_ && rop2_ == platform::Rop::CopyPen);
     p->setRenderHint(QPainter::TextAntialiasing, true);
     painter_ = std::move(p);
     // Beginning took the image's pixels for writing; direct writes must go to the same ones.
@@ -156,7 +164,8 @@ QPainter* QtPainterDeviceContext::Painter() {
 }
 
 inline const QtPainterDeviceContext::Surface* QtPainterDeviceContext::DirectSurface() {
-    if (!image_) return nullptr;
+    // Smooth drawing is QPainter's: the exact pixel writers stay out of it.
+    if (!image_ || (smooth_ && rop2_ == platform::Rop::CopyPen)) return nullptr;
     // Any change to the image (reassigned, written through another accessor,
     // shared by a copy) changes its key or its sharing; then look again.
     if (image_->cacheKey() == surfaceKey_ && image_->isDetached()) return surface_.bits ? &surface_ : nullptr;
@@ -270,7 +279,8 @@ void QtPainterDeviceContext::StrokePath(std::span<const DevicePoint> pts, bool c
     if (!p || pts.size() < 2 || pen.style == kPenNull || !ApplyRasterOp(*p)) return;
     const int32_t width = DevicePenWidth();
 
-    if (width == 0 && Raster()) {
+    const bool smooth = smooth_ && rop2_ == platform::Rop::CopyPen;
+    if (width == 0 && Raster() && !smooth) {
         pixels_.clear();
         const size_t segments = closed ? pts.size() : pts.size() - 1;
         for (size_t i = 0; i < segments; ++i)

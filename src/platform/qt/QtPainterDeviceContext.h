@@ -58,6 +58,8 @@ public:
     bool FillRgn(platform::GdiHandle region, platform::GdiHandle brush) override;
     bool TextOutA(int32_t x, int32_t y, const std::string& text) override;
 
+    void SetSmoothing(bool on) override;
+
 protected:
     void OnFontSelected() override { font_.reset(); }
 
@@ -134,6 +136,7 @@ private:
     QPen qpen_;
     platform::LogPen qpenFor_{-1, -1, -1, -1};
     int32_t qpenWidth_ = -1;
+    bool smooth_ = false;  // antialiased copy-mode drawing (SetSmoothing)
     std::optional<QFont> font_;
     double fontScale_ = 0;
     // Scratch reused by every cosmetic stroke, so drawing allocates only when a longer line comes.

@@ -134,6 +134,7 @@ void SetUpChart(ControlCore& c, const ChartData& data, const RenderOptions& o) {
     c.AutoTicks(true);
     c.AutoRangePadding(!o.tight);
     c.GridLines(o.grid);
+    c.Antialiasing(o.smooth);
     if (o.chartType) c.ChartType(*o.chartType);
     if (o.title) c.Title(*o.title);
     if (o.legend) c.DisplayLegend(*o.legend);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolTip>
 #include <QCursor>
@@ -231,7 +233,7 @@ namespace {
 
 const std::string kViewHint =
     "Wheel zooms (Ctrl: X, Shift: Y), drag: box, middle drag: pan, Backspace: back, Home: reset, "
-    "right-click: menu";
+    "S: smooth, right-click: menu";
 
 bool HaveDisplay() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -344,6 +346,12 @@ int RunView(int argc, char** argv, int first) {
         ResizeRedraw redraw(control);
         site.widget()->installEventFilter(&redraw);
         window.resize(site.widget()->width(), site.widget()->height() + window.statusBar()->sizeHint().height());
+        // S switches smooth drawing on and off.
+        QShortcut smooth(QKeySequence(Qt::Key_S), &window);
+        QObject::connect(&smooth, &QShortcut::activated, [&control] {
+            control.Antialiasing(!control.Antialiasing());
+            control.Refresh();
+        });
         window.show();
         return QApplication::exec();
     } catch (const UsageError& e) {

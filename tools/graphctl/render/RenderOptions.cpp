@@ -158,6 +158,7 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (arg == "--x-tick") o.x.tick = Step(arg, value());
         else if (arg == "--y-tick") o.y.tick = Step(arg, value());
         else if (arg == "--grid") o.grid = true;
+        else if (arg == "--smooth") o.smooth = true;
         else if (arg == "--delimiter") o.table.delimiter = Delimiter(value());
         else if (arg == "--decimal-comma") o.table.decimalComma = true;
         else if (arg == "--skip") o.table.skip = static_cast<size_t>(Whole(arg, value(), 0, 1000000000));
@@ -230,6 +231,7 @@ std::string RenderHelp(const std::string& sub) {
            "  --x-tick V, --y-tick V       a fixed tick step for that axis (default: chosen\n"
            "                               from the range, the size and the labels)\n"
            "  --grid                       light grid lines at the ticks\n"
+           "  --smooth                     smooth (antialiased) lines, markers and fills\n"
            "  --tight                      automatic ranges end at the data (default:\n"
            "                               padded so no point sits on the frame)\n"
            "  --x-label TEXT, --y-label TEXT   axis labels\n"
@@ -250,11 +252,12 @@ std::string RenderHelp(const std::string& sub) {
                             "Shift+wheel Y only); drag with the left button to zoom to a box, with the\n"
                             "middle button (or Shift and the left) to pan; the arrows pan, + and - zoom,\n"
                             "Backspace (or Alt+Left) goes back to the previous view, Alt+Right forward,\n"
-                            "Home resets, Escape drops a box; click a point to select it (the status\n"
-                            "line names its series and values; the point under the mouse is marked\n"
-                            "and named too); the scroll bars along the bottom and the right still zoom\n"
-                            "(inner bar) and pan (outer bar), the small button in the corner resets;\n"
-                            "right-click for the menu: Copy, Print, EMF and Zoom.\n")
+                            "Home resets, Escape drops a box, S switches smooth drawing; click a point\n"
+                            "to select it (the status line names its series and values; the point\n"
+                            "under the mouse is marked and named too); the scroll bars along the\n"
+                            "bottom and the right still zoom (inner bar) and pan (outer bar), the small\n"
+                            "button in the corner resets; right-click for the menu: Copy, Print, EMF\n"
+                            "and Zoom.\n")
                           : std::string()) +
            "\n"
            "example:\n"

@@ -52,6 +52,7 @@ struct RenderOptions {
     TableOptions table;                   // how the data file is read
     bool dumpData = false;                // print the data as read instead of drawing
     bool grid = false;                    // grid lines at the major ticks
+    bool smooth = false;                  // antialiased drawing
     bool tight = false;                   // automatic ranges end at the data, without padding
 };
 
