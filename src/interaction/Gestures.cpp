@@ -36,14 +36,7 @@ struct Span {
     double lo, hi;
 };
 
-Span TransformedView(const ZoomAxis& a) {
-    return a.LogLinear() ? Span{a.Forward(a.ViewMin()), a.Forward(a.ViewMax())}
-                         : Span{a.ViewMin(), a.ViewMax()};
-}
-Span TransformedFull(const ZoomAxis& a) {
-    return a.LogLinear() ? Span{a.Forward(a.FullMin()), a.Forward(a.FullMax())}
-                         : Span{a.FullMin(), a.FullMax()};
-}
+Span TransformedFull(const ZoomAxis& a) { return {a.Coordinate(a.FullMin()), a.Coordinate(a.FullMax())}; }
 
 // A view no wider than ten full ranges, no narrower than a Single resolves,
 // and never wholly off the data: a narrow view keeps within a tenth of its
@@ -101,10 +94,10 @@ bool ControlCore::ApplyGestureView(double xLo, double xHi, double yLo, double yH
     try {
         const Span x = Clamped({xLo, xHi}, TransformedFull(ax));
         const Span y = Clamped({yLo, yHi}, TransformedFull(ay));
-        after.XMin = zoom::StoreLimit(ax.LogLinear() ? ax.Inverse(x.lo) : x.lo);
-        after.XMax = zoom::StoreLimit(ax.LogLinear() ? ax.Inverse(x.hi) : x.hi);
-        after.YMin = zoom::StoreLimit(ay.LogLinear() ? ay.Inverse(y.lo) : y.lo);
-        after.YMax = zoom::StoreLimit(ay.LogLinear() ? ay.Inverse(y.hi) : y.hi);
+        after.XMin = ax.StoredLimit(x.lo);
+        after.XMax = ax.StoredLimit(x.hi);
+        after.YMin = ay.StoredLimit(y.lo);
+        after.YMax = ay.StoredLimit(y.hi);
     } catch (const std::exception&) {
         return false;  // limits that cannot be held leave the view as it was
     }
@@ -137,11 +130,10 @@ void ControlCore::KeepAnchor(const GestureAnchor& a) {
         const double pixelX = site_.TwipsPerPixelX() / 2 / geo.XAxisScale, pixelY = site_.TwipsPerPixelY() / 2 / geo.YAxisScale;
         if (std::fabs(dx) <= pixelX && std::fabs(dy) <= pixelY) return;
         try {
-            auto store = [](const ZoomAxis& z, double t) { return zoom::StoreLimit(z.LogLinear() ? z.Inverse(t) : t); };
-            axes.XViewMin = store(ax, tv[1] + dx);
-            axes.XViewMax = store(ax, tv[2] + dx);
-            axes.YViewMin = store(ay, tv[3] + dy);
-            axes.YViewMax = store(ay, tv[4] + dy);
+            axes.XViewMin = ax.StoredLimit(tv[1] + dx);
+            axes.XViewMax = ax.StoredLimit(tv[2] + dx);
+            axes.YViewMin = ay.StoredLimit(tv[3] + dy);
+            axes.YViewMax = ay.StoredLimit(tv[4] + dy);
         } catch (const std::exception&) {
             return;
         }
@@ -232,16 +224,15 @@ void ControlCore::GestureMove(float x, float y) {
         // Pan: the view at the press moved by the distance dragged, drawn as it goes.
         const ViewRange v = gesture.atPress;
         const ZoomAxis ax = zoom::XAxisOf(*this), ay = zoom::YAxisOf(*this);
-        auto t = [](const ZoomAxis& a, float value) { return a.LogLinear() ? a.Forward(value) : value; };
         // In the scale of the press: the plot may change its size as the labels change.
         const double dx = (x - gesture.pressX) / gesture.scaleX, dy = (y - gesture.pressY) / gesture.scaleY;
-        const Span x0{t(ax, v.XMin), t(ax, v.XMax)}, y0{t(ay, v.YMin), t(ay, v.YMax)};
+        const Span x0{ax.Coordinate(v.XMin), ax.Coordinate(v.XMax)}, y0{ay.Coordinate(v.YMin), ay.Coordinate(v.YMax)};
         const Span xs = Clamped({x0.lo - dx, x0.hi - dx}, TransformedFull(ax));
         const Span ys = Clamped({y0.lo + dy, y0.hi + dy}, TransformedFull(ay));
-        axes.XViewMin = zoom::StoreLimit(ax.LogLinear() ? ax.Inverse(xs.lo) : xs.lo);
-        axes.XViewMax = zoom::StoreLimit(ax.LogLinear() ? ax.Inverse(xs.hi) : xs.hi);
-        axes.YViewMin = zoom::StoreLimit(ay.LogLinear() ? ay.Inverse(ys.lo) : ys.lo);
-        axes.YViewMax = zoom::StoreLimit(ay.LogLinear() ? ay.Inverse(ys.hi) : ys.hi);
+        axes.XViewMin = ax.StoredLimit(xs.lo);
+        axes.XViewMax = ax.StoredLimit(xs.hi);
+        axes.YViewMin = ay.StoredLimit(ys.lo);
+        axes.YViewMax = ay.StoredLimit(ys.hi);
         Refresh();
     });
 }
@@ -332,11 +323,8 @@ void ControlCore::HoverAt(float x, float y) {
     ContinueOnError([&] { site_.Picture(platform::PictureId::Picture_graph).Refresh(); });
     if (!near) return;
     ContinueOnError([&] {
-        auto data = [](double t, int32_t type, float base, float cutoff) {
-            return type == LogLinear ? InverseTransform(t, base, cutoff) : t;
-        };
-        float xv = static_cast<float>(data(store.XData.at(g, p), axes.XAxisType, axes.XBaseLog, axes.XAxisCutoff));
-        float yv = static_cast<float>(data(store.YData.at(s, p), axes.YAxisType, axes.YBaseLog, axes.YAxisCutoff));
+        float xv = static_cast<float>(DataValueX(store.XData.at(g, p)));
+        float yv = static_cast<float>(DataValueY(store.YData.at(s, p)));
         int32_t group = g, series = s - store.GroupTable.at(g, 1) + 1, point = p;
         Events().PointHovered(group, series, point, xv, yv);
     });

@@ -10,6 +10,13 @@
 
 namespace DuzezEvivaDiroduv::zoom {
 
+// A computed view limit as it is stored: a Single, where a value beyond the
+// Single range (or a power that overflowed to infinity) is an overflow (6).
+inline float StoreLimit(double v) {
+    if (!std::isfinite(v)) Raise(ErrorNumber::Overflow);
+    return ToSingle(v);
+}
+
 struct ZoomAxis {
     ControlCore& c;
     bool isX;
@@ -25,16 +32,13 @@ struct ZoomAxis {
         return isX ? ControlCore::InverseTransform(t, c.axes.XBaseLog, c.axes.XAxisCutoff)
                    : ControlCore::InverseTransform(t, c.axes.YBaseLog, c.axes.YAxisCutoff);
     }
+    // A data value in the coordinate the view moves in: transformed on a
+    // LogLinear axis, the value itself on a linear one; and back, as stored.
+    double Coordinate(double v) const { return LogLinear() ? Forward(v) : v; }
+    float StoredLimit(double t) const { return StoreLimit(LogLinear() ? Inverse(t) : t); }
 };
 
 inline ZoomAxis XAxisOf(ControlCore& c) { return ZoomAxis{c, true}; }
 inline ZoomAxis YAxisOf(ControlCore& c) { return ZoomAxis{c, false}; }
-
-// A computed view limit as it is stored: a Single, where a value beyond the
-// Single range (or a power that overflowed to infinity) is an overflow (6).
-inline float StoreLimit(double v) {
-    if (!std::isfinite(v)) Raise(ErrorNumber::Overflow);
-    return ToSingle(v);
-}
 
 }  // namespace DuzezEvivaDiroduv::zoom

@@ -76,17 +76,8 @@ void ZoomStep(ControlCore& c, const ZoomAxis& a, ScrollId id, Anchor anchor) {
     if (c.zoom.ScrollBusy) return;
     try {
         platform::ScrollBar& bar = c.Site().Scroll(id);
-        const bool log = a.LogLinear();
-        double lo, hi;
-        if (log) {
-            lo = a.Forward(a.ViewMin());
-            hi = a.Forward(a.ViewMax());
-        } else {
-            lo = a.ViewMin();
-            hi = a.ViewMax();
-        }
-        const double full = log ? a.Forward(a.FullMax()) - a.Forward(a.FullMin())
-                                : static_cast<double>(a.FullMax()) - a.FullMin();
+        double lo = a.Coordinate(a.ViewMin()), hi = a.Coordinate(a.ViewMax());
+        const double full = a.Coordinate(a.FullMax()) - a.Coordinate(a.FullMin());
         const double r = Divide(hi - lo, full);
         const int16_t value = bar.Value();
         if ((value > 0 && r <= 0.001) || (value < 0 && r > 1000)) return;
@@ -101,8 +92,8 @@ void ZoomStep(ControlCore& c, const ZoomAxis& a, ScrollId id, Anchor anchor) {
             case Anchor::HighFixed: lo += 2 * d; break;
         }
         // Stored one after the other: a fault on the second keeps the first.
-        a.ViewMin() = StoreLimit(log ? a.Inverse(lo) : lo);
-        a.ViewMax() = StoreLimit(log ? a.Inverse(hi) : hi);
+        a.ViewMin() = a.StoredLimit(lo);
+        a.ViewMax() = a.StoredLimit(hi);
         bar.SetValue(0);
         c.Refresh();
     } catch (const std::exception&) {

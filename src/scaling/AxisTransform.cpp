@@ -57,6 +57,14 @@ double ControlCore::InverseTransform(double t, double base, double cutoff) {
     return cutoff * u;
 }
 
+double ControlCore::DataValueX(double t) const {
+    return axes.XAxisType == AxisTypes::LogLinear ? InverseTransform(t, axes.XBaseLog, axes.XAxisCutoff) : t;
+}
+
+double ControlCore::DataValueY(double t) const {
+    return axes.YAxisType == AxisTypes::LogLinear ? InverseTransform(t, axes.YBaseLog, axes.YAxisCutoff) : t;
+}
+
 float ControlCore::CutoffFor(float v, float baseLog, float baseLn) {
     if (!(v > 0)) return 1.0f;
     double ratio = Divide(NaturalLog(v), baseLn);

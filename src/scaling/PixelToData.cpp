@@ -9,10 +9,8 @@ void ControlCore::PixelToData(float x, float y, float& xd, float& yd, int32_t& i
     // Nothing drawn yet: there is no mapping, and the caller's values stand.
     if (geo.XAxisScale <= 0 || geo.YAxisScale <= 0) return;
     inview = OutCode(x, y, geo.PlotRect);
-    double tx = (static_cast<double>(x) - geo.PlotRect[1]) / geo.XAxisScale + geo.TransformedView[1];
-    double ty = (static_cast<double>(geo.PlotRect[4]) - y) / geo.YAxisScale + geo.TransformedView[3];
-    if (axes.XAxisType == AxisTypes::LogLinear) tx = InverseTransform(tx, axes.XBaseLog, axes.XAxisCutoff);
-    if (axes.YAxisType == AxisTypes::LogLinear) ty = InverseTransform(ty, axes.YBaseLog, axes.YAxisCutoff);
+    const double tx = DataValueX((static_cast<double>(x) - geo.PlotRect[1]) / geo.XAxisScale + geo.TransformedView[1]);
+    const double ty = DataValueY((static_cast<double>(geo.PlotRect[4]) - y) / geo.YAxisScale + geo.TransformedView[3]);
     float sx = ToSingle(tx), sy = ToSingle(ty);
     xd = sx;
     yd = sy;

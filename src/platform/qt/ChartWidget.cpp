@@ -12,6 +12,7 @@
 #include "DuzezEvivaDiroduv/runtime/Error.h"
 #include "OutputPrompts.h"
 #include "QtControlSite.h"
+#include "SeriesDefaults.h"
 #include "platform/common/ReplacingFile.h"
 
 namespace DuzezEvivaDiroduv::qt {
@@ -19,10 +20,6 @@ namespace DuzezEvivaDiroduv::qt {
 namespace {
 
 constexpr float kTwipsPerPixel = 15;
-
-// Tableau 10, packed red + 256 green + 65536 blue.
-constexpr int32_t kPalette[] = {0xA7794E, 0x2B8EF2, 0x5957E1, 0xB2B776, 0x4FA159,
-                                0x48C9ED, 0xA17AB0, 0xA79DFF, 0x5F759C, 0xACB0BA};
 
 double RowTag(SeriesOptions::Style style) {
     switch (style) {
@@ -133,16 +130,7 @@ void ChartWidget::Register() {
         for (double v : s.y)
             if (std::isfinite(v)) values.push_back(v);
     }
-    float gap = -999;
-    auto nearGap = [&](float g) {
-        return std::any_of(values.begin(), values.end(), [&](double v) { return std::fabs(v - g) <= 0.2; });
-    };
-    for (float candidate : {-999.0f, -9999.0f, -99999.0f, -1e29f})
-        if (!nearGap(candidate)) {
-            gap = candidate;
-            break;
-        }
-    c.DataNull(gap);
+    c.DataNull(FreeGapValue(std::move(values), c.DataNull()));
     if (d_->series.isEmpty() || points == 0) {
         c.Clear();
         c.Refresh();
@@ -158,13 +146,13 @@ void ChartWidget::Register() {
         const int n = static_cast<int>(std::min(s.x.size(), s.y.size()));
         for (int j = 0; j < n; ++j) {
             data.at(xr, j + 1) = Variant(s.x[j]);
-            data.at(yr, j + 1) = Variant(std::isfinite(s.y[j]) ? s.y[j] : static_cast<double>(gap));
+            data.at(yr, j + 1) = Variant(std::isfinite(s.y[j]) ? s.y[j] : kMissingValue);
         }
     }
     c.RegisterData(data);
     for (int i = 0; i < d_->series.size(); ++i) {
         const SeriesOptions& o = d_->series[i].options;
-        const int32_t colour = o.colour.isValid() ? packedColour(o.colour) : kPalette[i % 10];
+        const int32_t colour = o.colour.isValid() ? packedColour(o.colour) : SeriesColour(static_cast<size_t>(i));
         c.SetSeriesOptions(i + 1, 1, colour, o.name.toStdString(), o.marker, o.selectable ? 1 : 0,
                            std::max(1, o.lineWeight));
     }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
+#include "SeriesDefaults.h"
 
 namespace graphctl {
 
@@ -60,35 +61,14 @@ const char* const kRegDataLayout =
 
 namespace {
 
-// Series colours, told apart also by readers with a colour vision
-// deficiency (the Tableau 10 palette), packed red + 256 green + 65536 blue.
-constexpr int32_t kPalette[] = {0xA7794E, 0x2B8EF2, 0x5957E1, 0xB2B776, 0x4FA159,
-                                0x48C9ED, 0xA17AB0, 0xA79DFF, 0x5F759C, 0xACB0BA};
-constexpr int32_t kPaletteSize = 10;
-
-// A value for gaps that no cell of the data comes within 0.1 of, so a real
-// -999 is drawn as -999: the control's default when it is free.
+// A DataNull no cell of the table comes near.
 float GapValue(const ChartData& data, float preferred) {
     std::vector<double> values;
     for (const DataGroup& g : data.groups)
         for (const auto& series : g.y)
             for (double v : series)
                 if (v > kMissingCell) values.push_back(v);
-    std::sort(values.begin(), values.end());
-    auto free = [&](double candidate) {
-        if (!std::isfinite(candidate) || candidate <= -1e30 || std::fabs(candidate) > 3e38) return false;
-        auto it = std::lower_bound(values.begin(), values.end(), candidate - 0.2);
-        return it == values.end() || std::fabs(*it - candidate) > 0.2;
-    };
-    if (values.empty() || free(preferred)) return preferred;
-    for (double candidate : {-9999.0, -99999.0, values.front() - 1000, values.back() + 1000,
-                             values.front() * 2 - 1000})
-        if (free(static_cast<float>(candidate))) return static_cast<float>(candidate);
-    // Between two values at least half a unit apart.
-    for (size_t i = 1; i < values.size(); ++i)
-        if (values[i] - values[i - 1] > 0.5 && free(static_cast<float>((values[i] + values[i - 1]) / 2)))
-            return static_cast<float>((values[i] + values[i - 1]) / 2);
-    return preferred;
+    return qt::FreeGapValue(std::move(values), preferred);
 }
 
 }  // namespace
@@ -168,7 +148,7 @@ void SetUpChart(ControlCore& c, const ChartData& data, const RenderOptions& o) {
     for (size_t i = 0; i < places.size(); ++i) {
         auto it = o.series.find(static_cast<int32_t>(i + 1));
         SeriesStyle style = it == o.series.end() ? SeriesStyle{} : it->second;
-        int32_t colour = style.colour.value_or(kPalette[i % kPaletteSize]);
+        int32_t colour = style.colour.value_or(qt::SeriesColour(i));
         int32_t weight = style.weight.value_or(c.store.SeriesLineWeight.at(static_cast<int32_t>(i + 1)));
         int32_t marker = style.marker.value_or(markers ? static_cast<int32_t>(i % 7) + 1 : 0);
         c.SetSeriesOptions(places[i].group, places[i].series, colour, places[i].name, marker, -1, weight);

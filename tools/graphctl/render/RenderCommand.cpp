@@ -253,13 +253,10 @@ std::string DescribePoint(const ControlCore& c, int32_t group, int32_t series, i
     const int32_t global = store.GroupTable.at(group, 1) + series - 1;
     std::string name = store.SeriesLegend.Contains(global) ? store.SeriesLegend.at(global) : "";
     if (name.empty()) name = "series " + std::to_string(global);
-    auto data = [&](double t, int32_t type, float base, float cutoff) {
-        return type == AxisTypes::LogLinear ? ControlCore::InverseTransform(t, base, cutoff) : t;
-    };
     std::string text = verb + name + ", point " + std::to_string(point);
     if (store.XData.Contains(group, point) && store.YData.Contains(global, point)) {
-        const double x = data(store.XData.at(group, point), c.axes.XAxisType, c.axes.XBaseLog, c.axes.XAxisCutoff);
-        const double y = data(store.YData.at(global, point), c.axes.YAxisType, c.axes.YBaseLog, c.axes.YAxisCutoff);
+        const double x = c.DataValueX(store.XData.at(group, point));
+        const double y = c.DataValueY(store.YData.at(global, point));
         text += ": x " + QString::number(x, 'g', 8).toStdString() + ", y " + QString::number(y, 'g', 8).toStdString();
     }
     return text;

@@ -314,29 +314,29 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
     auto choose = [&](const std::vector<std::string_view>& header, bool named, size_t lineNo) {
         Columns c;
         c.width = header.size();
-        auto find = [&](const std::string& spec, const char* what) -> size_t {
-            const auto n = Number(spec, false);
+        auto find = [&](const std::string& wanted, const char* what) -> size_t {
+            const auto n = Number(wanted, false);
             if (n && *n == std::floor(*n)) {
                 if (*n < 1 || *n > static_cast<double>(c.width))
-                    throw DataError(origin + ": line " + std::to_string(lineNo) + ": " + what + " column " + spec +
+                    throw DataError(origin + ": line " + std::to_string(lineNo) + ": " + what + " column " + wanted +
                                     " does not exist (the table has " + std::to_string(c.width) + " columns)");
                 return static_cast<size_t>(*n) - 1;
             }
             if (!named)
-                throw DataError(origin + ": " + what + " column '" + spec +
+                throw DataError(origin + ": " + what + " column '" + wanted +
                                 "' is a name, but the table has no header row; give its number");
             for (size_t i = 0; i < c.width; ++i)
-                if (header[i] == spec) return i;
+                if (header[i] == wanted) return i;
             for (size_t i = 0; i < c.width; ++i)
-                if (Lower(header[i]) == Lower(spec)) return i;
-            throw DataError(origin + ": line " + std::to_string(lineNo) + ": no column named '" + spec + "'");
+                if (Lower(header[i]) == Lower(wanted)) return i;
+            throw DataError(origin + ": line " + std::to_string(lineNo) + ": no column named '" + wanted + "'");
         };
         c.x = options.x ? find(*options.x, "the X") : 0;
         if (options.y.empty()) {
             for (size_t i = 0; i < c.width; ++i)
                 if (i != c.x) c.y.push_back(i);
         } else {
-            for (const std::string& spec : options.y) c.y.push_back(find(spec, "a Y"));
+            for (const std::string& wanted : options.y) c.y.push_back(find(wanted, "a Y"));
         }
         if (c.y.empty())
             throw DataError(origin + ": line " + std::to_string(lineNo) +
