@@ -14,6 +14,13 @@ void LineBatch::Flush() {
     dev_.Device->LinesWithOwnPen(pen_, segments_.data(), n);
 }
 
+void LineBatch::DrawMapped(const platform::DeviceSegment* segments, size_t count) {
+    Flush();
+    if (count == 0) return;
+    dev_.PenSpec.colour = pen_.colour;
+    dev_.Device->LinesWithOwnPen(pen_, segments, count);
+}
+
 void LineBatch::DrawAndRaiseOverflow() {
     Flush();
     Raise(ErrorNumber::Overflow);

@@ -36,6 +36,14 @@ public:
         if (!MapsWithin(x1, y1, s.from) || !MapsWithin(x2, y2, s.to)) return DrawAndRaiseOverflow();
         if (++count_ == kChunk) Flush();
     }
+    // Adds a segment already clipped and mapped as Add would (both ends
+    // inside the clipping rectangle: LinePointBlock).
+    [[gnu::always_inline]] void AddMapped(const platform::DeviceSegment& segment) {
+        segments_[count_] = segment;
+        if (++count_ == kChunk) Flush();
+    }
+    // Draws what was added, then `count` such segments from where they lie.
+    void DrawMapped(const platform::DeviceSegment* segments, size_t count);
     // Draws what was added. Due before anything else is drawn, so that the
     // order of drawing stays that of the calls.
     void Flush();

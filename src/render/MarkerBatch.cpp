@@ -19,9 +19,7 @@ bool MarkerBatch::Add(float x, float y, int32_t marker, int32_t colour) {
         throw;
     }
     // PlotMarker leaves its corners in the vertex scratch.
-    lastX_ = {xs[0], xs[1], xs[2], xs[3]};
-    lastY_ = {ys[0], ys[1], ys[2], ys[3]};
-    cornersPending_ = true;
+    KeepCorners(xs, ys);
     // DevicePolygon's extent test: a polygon whose box misses the clip is not drawn.
     float xmin = xs[0], xmax = xs[0], ymin = ys[0], ymax = ys[0];
     for (int k = 1; k < 4; ++k) {
@@ -38,9 +36,7 @@ bool MarkerBatch::Add(float x, float y, int32_t marker, int32_t colour) {
             // coordinate comes from one drawing coordinate, also turned.
             out[0] = MapToDevice(mapping_, xs[0], ys[0]);
             out[2] = MapToDevice(mapping_, xs[2], ys[2]);
-            const bool turned = mapping_.landscape;
-            out[1] = {turned ? out[0].x : out[2].x, turned ? out[2].y : out[0].y};
-            out[3] = {turned ? out[2].x : out[0].x, turned ? out[0].y : out[2].y};
+            SquareCorners(out);
         } else {
             for (int k = 0; k < 4; ++k) out[k] = MapToDevice(mapping_, xs[k], ys[k]);
         }
@@ -52,6 +48,12 @@ bool MarkerBatch::Add(float x, float y, int32_t marker, int32_t colour) {
     fill_ = fill;
     if (++count_ == kChunk) Flush();
     return true;
+}
+
+void MarkerBatch::LastSquareAt(float x, float y) {
+    float xs[4], ys[4];
+    MarkerCorners(kFilledSquare, x, y, ms_, xs, ys);
+    KeepCorners(xs, ys);
 }
 
 void MarkerBatch::Flush() {

@@ -24,10 +24,36 @@ public:
     // Takes a polygon marker at (x, y) and answers true; any other marker
     // is left to PlotMarker (after Flush) and answers false.
     bool Add(float x, float y, int32_t marker, int32_t colour);
+    // A filled square whose first and third corners SquarePointBlock has
+    // mapped, as Add would have them.
+    void AddSquare(int32_t colour, platform::DevicePoint first, platform::DevicePoint third) {
+        if (count_ > 0 && (colour != colour_ || colour != fill_)) Flush();
+        platform::DevicePoint* out = &points_[4 * count_];
+        out[0] = first;
+        out[2] = third;
+        SquareCorners(out);
+        colour_ = fill_ = colour;
+        if (++count_ == kChunk) Flush();
+    }
+    // Leaves the corners of the square at (x, y) for the vertex scratch, as
+    // Add of the last square handed on would.
+    void LastSquareAt(float x, float y);
     // Draws what was added; due before anything else is drawn.
     void Flush();
 
 private:
+    // The square's corners from its first and third, in the order of MarkerCorners.
+    void SquareCorners(platform::DevicePoint* out) const {
+        const bool turned = mapping_.landscape;
+        out[1] = {turned ? out[0].x : out[2].x, turned ? out[2].y : out[0].y};
+        out[3] = {turned ? out[2].x : out[0].x, turned ? out[0].y : out[2].y};
+    }
+    void KeepCorners(const float* xs, const float* ys) {
+        lastX_ = {xs[0], xs[1], xs[2], xs[3]};
+        lastY_ = {ys[0], ys[1], ys[2], ys[3]};
+        cornersPending_ = true;
+    }
+
     static constexpr size_t kChunk = 1024;  // markers handed over at a time
 
     DeviceMapping& dev_;

@@ -33,6 +33,7 @@ struct Shape {
     int markerEvery = 0;  // a marker on every n-th point, 0 for none
     int lineWeight = 1;
     int32_t chartType = Line;
+    int32_t seriesMarker = 0;  // every point's marker, by the series' options
 };
 
 double Noise(std::mt19937& rng) { return std::uniform_real_distribution<double>(-1, 1)(rng); }
@@ -67,6 +68,12 @@ std::vector<Shape> Shapes() {
          [](int s, int j, std::mt19937& rng) { return s + Noise(rng); }, 0, 0, 1, 1, Point},
         {"dense scatter leaving the frame", 60000, 1,
          [](int, int j, std::mt19937& rng) { return std::sin(j * 1e-4) * 5 + Noise(rng); }, -4, 4, 3, 1, Point},
+        {"dense squares with gaps, leaving the frame", 30000, 2,
+         [](int s, int j, std::mt19937& rng) { return j % 1500 < 7 ? -999 : std::sin(j * 2e-4 * s) * 5 + Noise(rng); },
+         -4, 4, 0, 1, Point, 1},
+        {"a line with a square on every point", 20000, 1,
+         [](int, int j, std::mt19937& rng) { return std::sin(j * 1e-3) * 5 + Noise(rng); }, -4, 4, 0, 1, Line, 1},
+        {"a line through points on half twips", 9000, 1, [](int, int j, std::mt19937&) { return (j % 64) * 0.5; }},
     };
 }
 
@@ -89,7 +96,7 @@ void SetUpChart(ControlCore& c, const Shape& shape) {
     c.ChartType(shape.chartType);
     c.MarkerSize(shape.chartType == Point ? 8 + shape.points % 50 : 35);
     for (int s = 1; s <= shape.series; ++s)
-        c.SetSeriesOptions(1, s, s == 1 ? 0 : (s * 0x3B5D1F) & 0xFFFFFF, "", 0, -1, shape.lineWeight);
+        c.SetSeriesOptions(1, s, s == 1 ? 0 : (s * 0x3B5D1F) & 0xFFFFFF, "", shape.seriesMarker, -1, shape.lineWeight);
     if (shape.markerEvery > 0)
         for (int j = 1; j <= shape.points; j += shape.markerEvery) {
             // Runs of one marker and colour, broken by others.

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,6 +28,9 @@ public:
     ~ColumnSpanWriter() { WriteSpan(); }
 
     inline void Line(platform::DevicePoint from, platform::DevicePoint to);
+    // The lines one after the other, as Line would take them; the run of
+    // one column that most lines of dense data extend is kept in registers.
+    inline void Lines(const platform::DeviceSegment* segments, size_t count);
 
 private:
     bool OnSurface(platform::DevicePoint p) const { return p.x >= 0 && p.x < width_ && p.y >= 0 && p.y < height_; }
@@ -47,6 +51,8 @@ private:
         for (int32_t y = top_; y <= bottom_; ++y, p += rowWords_) *p = colour_;
         bottom_ = top_ - 1;
     }
+    // Line, out of the loop of Lines so that its state stays in registers.
+    [[gnu::noinline]] void AnyLine(platform::DevicePoint from, platform::DevicePoint to) { Line(from, to); }
     // Any other line, walked as CosmeticLine.h walks it.
     void Walk(platform::DevicePoint from, platform::DevicePoint to);
 
@@ -105,6 +111,32 @@ inline void ColumnSpanWriter::Line(platform::DevicePoint from, platform::DeviceP
         return;
     }
     Walk(from, to);
+}
+
+inline void ColumnSpanWriter::Lines(const platform::DeviceSegment* segments, size_t count) {
+    int32_t column = column_, top = top_, bottom = bottom_;
+    const auto columns = static_cast<uint32_t>(width_), rows = static_cast<uint32_t>(height_);
+    for (size_t i = 0; i < count; ++i) {
+        const platform::DevicePoint from = segments[i].from, to = segments[i].to;
+        // Line's first case, straight down, up or nowhere on the surface,
+        // without a branch on the direction: dense data takes them at random.
+        if (from.x == to.x && static_cast<uint32_t>(from.x) < columns && static_cast<uint32_t>(from.y) < rows &&
+            static_cast<uint32_t>(to.y) < rows) {
+            // The run leaves the end pixel out; no length draws nothing anywhere.
+            const bool empty = from.y == to.y;
+            const int32_t first = std::min(from.y, to.y + 1), last = std::max(from.y, to.y - 1);
+            const bool joins = (from.x == column) & (first <= bottom + 1) & (last + 1 >= top);
+            if (empty | joins) [[likely]] {
+                top = std::min(top, empty ? INT32_MAX : first);
+                bottom = std::max(bottom, empty ? INT32_MIN : last);
+                continue;
+            }
+        }
+        column_ = column, top_ = top, bottom_ = bottom;
+        AnyLine(from, to);
+        column = column_, top = top_, bottom = bottom_;
+    }
+    column_ = column, top_ = top, bottom_ = bottom;
 }
 
 }  // namespace DuzezEvivaDiroduv::qt

@@ -30,13 +30,6 @@ bool NearSurface(const DevicePoint* points, int32_t count) {
     return left >= -kNearSurface && top >= -kNearSurface && right <= kNearSurface && bottom <= kNearSurface;
 }
 
-bool IsAxisParallelRectangle(const DevicePoint* p, int32_t count) {
-    if (count != 4) return false;
-    const bool rowFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
-    const bool columnFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
-    return rowFirst || columnFirst;
-}
-
 void PaintRectangle(const PixelTarget& t, const DevicePoint* corners, int64_t outline, int64_t fill) {
     const platform::DeviceBounds box = platform::BoundsOf(corners, 4);
     const bool onePoint = box.left == box.right && box.top == box.bottom;

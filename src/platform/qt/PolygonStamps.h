@@ -7,6 +7,7 @@
 // markers repeat a handful of shapes thousands of times.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -28,7 +29,46 @@ bool NearSurface(const platform::DevicePoint* points, int32_t count);
 
 // Corners in the order the control draws rectangles (along a row first or
 // along a column first), both ends of each side on the grid lines.
-bool IsAxisParallelRectangle(const platform::DevicePoint* p, int32_t count);
+inline bool IsAxisParallelRectangle(const platform::DevicePoint* p, int32_t count) {
+    if (count != 4) return false;
+    const bool rowFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool columnFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    return rowFirst || columnFirst;
+}
+
+// Many rectangles of one colour, border and inside alike, each as
+// PaintRectangle paints it: every pixel of the box between two opposite
+// corners, nothing where the corners are one point. A rectangle that does
+// not lie wholly on the surface, or a polygon that is no such rectangle, is
+// handed to `other`; one whose box repeats the one before changes nothing
+// and is left out.
+template <typename Other>
+void PaintSolidRectangles(const PixelTarget& t, const platform::DevicePoint* points, size_t count, uint32_t colour,
+                          Other&& other) {
+    platform::DeviceBounds previous{1, 1, 0, 0};  // no box
+    for (size_t at = 0; at + 4 <= count; at += 4) {
+        const platform::DevicePoint* p = points + at;
+        if (!IsAxisParallelRectangle(p, 4)) {
+            other(p);
+            previous = {1, 1, 0, 0};
+            continue;
+        }
+        const platform::DeviceBounds box{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::max(p[0].x, p[2].x),
+                                         std::max(p[0].y, p[2].y)};
+        if (box.left == previous.left && box.top == previous.top && box.right == previous.right &&
+            box.bottom == previous.bottom)
+            continue;
+        previous = box;
+        if (box.left < 0 || box.top < 0 || box.right >= t.width || box.bottom >= t.height) {
+            other(p);
+            continue;
+        }
+        if (box.left == box.right && box.top == box.bottom) continue;
+        uint32_t* row = t.base + ptrdiff_t{box.top} * t.rowWords;
+        for (int32_t y = box.top; y <= box.bottom; ++y, row += t.rowWords)
+            for (int32_t x = box.left; x <= box.right; ++x) row[x] = colour;
+    }
+}
 
 // An axis-parallel rectangle outlined with a one-pixel pen (a colour, or
 // none when negative) and then filled (likewise): the outline covers the

@@ -377,7 +377,7 @@ void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen, const 
         ColumnSpanWriter writer(reinterpret_cast<uint32_t*>(s->bits),
                                 s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t)), s->width, s->height,
                                 PixelWord(pen.colour));
-        for (const platform::DeviceSegment& seg : segments) writer.Line(seg.from, seg.to);
+        writer.Lines(segments.data(), segments.size());
     }
     current_ = segments.back().to;
 }
@@ -401,7 +401,24 @@ void QtPainterDeviceContext::PolygonsWithOwnObjects(const platform::LogPen* outl
     const Surface* s = corners > 0 ? PolygonSurface(outline) : nullptr;
     if (!s) return DeviceContext::PolygonsWithOwnObjects(outline, fillColour, first, count, corners);
     const auto n = static_cast<size_t>(corners);
-    for (size_t at = 0; at + n <= points.size(); at += n) PaintPolygon(*s, outline, fillColour, points.data() + at, corners);
+    if (n == 4 && outline && outline->style != kPenNull && fillColour >= 0 &&
+        PixelWord(outline->colour) == PixelWord(fillColour)) {
+        // Squares of dense markers: their pixels straight from two corners.
+        const PixelTarget target{reinterpret_cast<uint32_t*>(s->bits),
+                                 s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t)), s->width, s->height};
+        PaintSolidRectangles(target, first, count, PixelWord(fillColour),
+                             [&](const DevicePoint* p) { PaintPolygon(*s, outline, fillColour, p, corners); });
+        return;
+    }
+    const DevicePoint* previous = nullptr;
+    for (size_t at = 0; at + n <= points.size(); at += n) {
+        const DevicePoint* polygon = points.data() + at;
+        // Copied in the same colours over itself, a polygon changes no pixel:
+        // dense markers repeat the one before in the same pixels.
+        if (previous && std::equal(polygon, polygon + n, previous)) continue;
+        PaintPolygon(*s, outline, fillColour, polygon, corners);
+        previous = polygon;
+    }
 }
 
 void QtPainterDeviceContext::PaintPolygon(const Surface& s, const platform::LogPen* outline, int32_t fillColour,

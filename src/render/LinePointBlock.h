@@ -1,0 +1,93 @@
+// The points of a line series mapped to device coordinates a block at a
+// time, with the very arithmetic the series loop, LineBatch and DeviceLine
+// apply to each segment one by one: the drawing position in double, the
+// end of a segment as that position turned Single, the start of the next as
+// the position rounded to whole twips and turned Single, each mapped and
+// rounded halves to even. A segment whose ends both lie inside the clipping
+// rectangle needs no clipping and no far-limit fit, so for those the mapped
+// points stand for the segment; the series loop takes the others one by one.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "model/ControlCore.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "render/LineGeometry.h"
+
+namespace DuzezEvivaDiroduv::render {
+
+// Stored values below this are gaps (in Y) or the end of a series (in X).
+inline constexpr double kMissingBelow = -1e30;
+
+// Whether a block-wise mapping may take the points of `box` (left, right,
+// top, bottom; widened by `margin`): the box lies within a tenth of the far
+// limit, so the far-limit fit leaves what lies in it alone, and maps within
+// the reach of 32-bit device coordinates. The mapping is monotonic along
+// each axis, so the corners bound every point inside.
+bool BlockFits(const DeviceTransform& mapping, const Quad& box, double margin);
+
+// The device point of a Single position, rounded halves to even as the
+// line batch rounds it; 0 in a coordinate no 32-bit integer holds.
+template <bool kTurned>
+platform::DevicePoint RoundedDevicePoint(const DeviceTransform& m, float x, float y) {
+    double X, Y;
+    MapToDeviceUnits(DeviceTransform{m.scale, m.xOffset, m.yOffset, kTurned, m.landscapeSpan}, x, y, X, Y);
+    return {static_cast<int32_t>(RoundToInt64(X)), static_cast<int32_t>(RoundToInt64(Y))};
+}
+
+// Drawing position of a data point: (x - viewX) * scaleX + left across,
+// bottom - (y - viewY) * scaleY down, as the series loop works it out.
+struct SeriesPlacement {
+    double viewX, viewY, scaleX, scaleY, left, bottom;
+    double X(double v) const { return (v - viewX) * scaleX + left; }
+    double Y(double v) const { return bottom - (v - viewY) * scaleY; }
+};
+
+// What a point of a block is, one bit each.
+enum PointFlag : uint8_t {
+    kPointValid = 1,      // a value in Y and a finite position
+    kEndInside = 2,       // as a segment's end, inside the clipping rectangle
+    kStartInside = 4,     // as a segment's start, inside the clipping rectangle
+    kMissingX = 8,        // X marks the end of the series
+};
+inline constexpr uint8_t kPointDrawsAsEnd = kPointValid | kEndInside;
+inline constexpr uint8_t kPointDrawsAsStart = kPointValid | kStartInside;
+inline constexpr uint8_t kPointInsideBothWays = kPointValid | kEndInside | kStartInside;
+
+class LinePointBlock {
+public:
+    // The vector registers the mapping uses: the widest this processor has,
+    // or SSE2's pairs (the same points; for tests that compare the two).
+    enum class Lanes { Widest, Pairs };
+
+    LinePointBlock(const SeriesPlacement& placement, const DeviceTransform& mapping, const Quad& clip,
+                   Lanes lanes = Lanes::Widest);
+
+    // False where points inside the clipping rectangle could lie beyond the
+    // far limit or map beyond what a device coordinate holds: the series
+    // loop then takes every segment itself.
+    bool Usable() const { return usable_; }
+
+    // Maps points 0..n-1 of `xs`/`ys`: point i's end into segments[i].to
+    // and its start into segments[i + 1].from (segments holds n + 1). True
+    // when every point is valid and inside both ways and none ends the
+    // series; device points of a point not inside are unspecified.
+    bool MapAllInside(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments) const;
+
+    // The same mapping one point at a time, with each point's flags into flags[i].
+    void Classify(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
+                  uint8_t* flags) const;
+
+private:
+    template <bool kTurned>
+    bool MapAllInsideAs(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments) const;
+
+    SeriesPlacement placement_;
+    DeviceTransform mapping_;
+    Quad clip_;
+    Lanes lanes_;
+    bool usable_ = false;
+};
+
+}  // namespace DuzezEvivaDiroduv::render

@@ -1,0 +1,173 @@
+// Points mapped a block at a time must come out as the series loop maps
+// them one by one: the same device points for every point inside, the same
+// answer to whether a block lies inside, whatever vector registers the
+// processor lends (AVX, SSE2's pairs, or none for a lone point).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "render/LinePointBlock.h"
+#include "render/SquarePointBlock.h"
+
+namespace DuzezEvivaDiroduv::render {
+namespace {
+
+using platform::DevicePoint;
+using platform::DeviceSegment;
+using Lanes = LinePointBlock::Lanes;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A view of about a 640 x 480 pixel surface in twips, drawn at 1/15 pixel a twip.
+const SeriesPlacement kPlace{0.25, -3.0, 7.5, 15.0, 450.0, 6750.0};
+const Quad kClip{0, 300.0f, 9285.0f, 225.0f, 6975.0f};
+const Quad kPlot{0, 450.0f, 9000.0f, 300.0f, 6750.0f};
+
+DeviceTransform Mapping(bool turned) { return {1.0 / 15, 0.5, -0.25, turned, 7200.0}; }
+
+// Data whose positions land on the edges that rounding and clipping turn
+// on: half twips, half device pixels, the clip's and the plot's edges, just
+// either side of them; then huge, infinite, NaN and missing values.
+struct Points {
+    std::vector<double> x, y;
+};
+Points Boundaries() {
+    Points p;
+    auto add = [&](double x, double y) { p.x.push_back(x), p.y.push_back(y); };
+    for (int k = -40; k <= 1300; ++k) {
+        // Position (x - 0.25) * 7.5 + 450 lands on a half twip for every k.
+        const double half = (k * 7.5 + 0.5 * (k % 2)) / 7.5 + 0.25;
+        add(half, (6750.0 - (k * 7.5 + 0.5)) / 15.0 - 3.0);
+        add(std::nextafter(half, kInf), k * 0.37);
+        add(std::nextafter(half, -kInf), -k * 0.41);
+    }
+    for (double edge : {300.0, 450.0, 9000.0, 9285.0})
+        for (double nudge : {-1e-3, -1e-9, 0.0, 1e-9, 1e-3}) add((edge + nudge - 450.0) / 7.5 + 0.25, 1.0);
+    for (double edge : {225.0, 300.0, 6750.0, 6975.0})
+        for (double nudge : {-1e-3, -1e-9, 0.0, 1e-9, 1e-3}) add(10.0, (6750.0 - edge - nudge) / 15.0 - 3.0);
+    for (double huge : {1e25, -1e25, 3e38, 4e38, kInf, -kInf, kNaN, -1e32}) {
+        add(huge, 1.0);
+        add(100.0, huge);
+    }
+    return p;
+}
+
+// The series loop's own reading of one point (the lone point takes no vector lanes).
+struct Single {
+    DevicePoint end, start;
+    uint8_t flags;
+};
+bool Has(uint8_t flags, uint8_t all) { return (flags & all) == all; }
+
+Single OnePoint(const LinePointBlock& block, double x, double y) {
+    DeviceSegment segments[2];
+    Single one{};
+    block.Classify(&x, &y, 1, segments, &one.flags);
+    one.end = segments[0].to;
+    one.start = segments[1].from;
+    return one;
+}
+
+TEST(PointBlock, LineBlocksMapAsTheSeriesLoopDoes) {
+    const Points data = Boundaries();
+    for (bool turned : {false, true})
+        for (Lanes lanes : {Lanes::Widest, Lanes::Pairs}) {
+            SCOPED_TRACE(std::string(turned ? "turned" : "upright") + (lanes == Lanes::Pairs ? ", pairs" : ""));
+            const LinePointBlock block(kPlace, Mapping(turned), kClip, lanes);
+            ASSERT_TRUE(block.Usable());
+            // Every window of every length from every start: lanes and tails
+            // see each point, and blocks with and without an outside point.
+            for (size_t n : {1, 2, 3, 5, 8, 64})
+                for (size_t at = 0; at + n <= data.x.size(); at += n) {
+                    std::vector<DeviceSegment> segments(n + 1);
+                    const bool inside = block.MapAllInside(&data.x[at], &data.y[at], n, segments.data());
+                    bool allInside = true;
+                    for (size_t i = 0; i < n; ++i) {
+                        const Single one = OnePoint(block, data.x[at + i], data.y[at + i]);
+                        allInside = allInside && (one.flags & (kPointInsideBothWays | kMissingX)) == kPointInsideBothWays;
+                        if (Has(one.flags, kPointDrawsAsEnd)) {
+                            EXPECT_EQ(segments[i].to, one.end) << at + i;
+                        }
+                        if (Has(one.flags, kPointDrawsAsStart)) {
+                            EXPECT_EQ(segments[i + 1].from, one.start) << at + i;
+                        }
+                    }
+                    ASSERT_EQ(inside, allInside) << "points " << at << " to " << at + n;
+                }
+        }
+}
+
+// The lone point against the arithmetic it stands for: the end as the
+// position turned Single, the start rounded to whole twips first, each mapped
+// and rounded halves to even; and a position on the clip's edge is inside.
+TEST(PointBlock, APointsEndsAreItsSinglePositionAndItsWholeTwips) {
+    const LinePointBlock block(kPlace, Mapping(false), kClip);
+    const DeviceTransform m = Mapping(false);
+    const Points data = Boundaries();
+    int inside = 0;
+    for (size_t i = 0; i < data.x.size(); ++i) {
+        const Single one = OnePoint(block, data.x[i], data.y[i]);
+        if (!Has(one.flags, kPointInsideBothWays)) continue;
+        ++inside;
+        const double x = kPlace.X(data.x[i]), y = kPlace.Y(data.y[i]);
+        EXPECT_EQ(one.end, MapToDevice(m, static_cast<float>(x), static_cast<float>(y))) << i;
+        EXPECT_EQ(one.start,
+                  MapToDevice(m, static_cast<float>(RoundHalfEven(x)), static_cast<float>(RoundHalfEven(y))))
+            << i;
+    }
+    EXPECT_GT(inside, 1500);
+    const double xOnEdge = (300.0 - 450.0) / 7.5 + 0.25;  // the clip's left edge
+    EXPECT_TRUE(OnePoint(block, xOnEdge, 1.0).flags & kEndInside);
+    EXPECT_FALSE(OnePoint(block, xOnEdge - 1e-3, 1.0).flags & kEndInside);
+    EXPECT_FALSE(OnePoint(block, 1.0, kNaN).flags & kPointValid);
+    EXPECT_FALSE(OnePoint(block, 1.0, -1e32).flags & kPointValid);
+    EXPECT_TRUE(OnePoint(block, -1e32, 1.0).flags & kMissingX);
+}
+
+// A clip or mapping reaching beyond what device coordinates hold leaves
+// every segment to the series loop.
+TEST(PointBlock, FarReachingMappingsAreLeftToTheSeriesLoop) {
+    EXPECT_FALSE(LinePointBlock(kPlace, DeviceTransform{1e6, 0, 0, false, 0}, kClip).Usable());
+    EXPECT_FALSE(LinePointBlock(kPlace, Mapping(false), Quad{0, -2e7f, 9285.0f, 225.0f, 6975.0f}).Usable());
+    EXPECT_FALSE(SquarePointBlock(kPlace, Mapping(false), kPlot, kClip, 4e9).Usable());
+    EXPECT_FALSE(SquarePointBlock(kPlace, DeviceTransform{1e6, 0, 0, false, 0}, kPlot, kClip, 8).Usable());
+}
+
+TEST(PointBlock, SquareBlocksMapAsTheMarkerBatchDoes) {
+    const Points data = Boundaries();
+    for (double size : {8.0, 35.0, 7.5, 400.0})
+        for (bool turned : {false, true})
+            for (Lanes lanes : {Lanes::Widest, Lanes::Pairs}) {
+                SCOPED_TRACE(std::to_string(size) + (turned ? " turned" : " upright") +
+                             (lanes == Lanes::Pairs ? ", pairs" : ""));
+                const SquarePointBlock block(kPlace, Mapping(turned), kPlot, kClip, size, lanes);
+                ASSERT_TRUE(block.Usable());
+                const size_t n = data.x.size();
+                std::vector<uint8_t> flags(n);
+                std::vector<DevicePoint> corners(2 * n);
+                // The data end with a missing X: the block says so.
+                EXPECT_FALSE(block.Map(data.x.data(), data.y.data(), n, flags.data(), corners.data()));
+                int drawn = 0;
+                for (size_t i = 0; i < n; ++i) {
+                    uint8_t oneFlags = 0;
+                    DevicePoint one[2];
+                    block.Map(&data.x[i], &data.y[i], 1, &oneFlags, one);
+                    ASSERT_EQ(flags[i], oneFlags) << i;
+                    if (!(oneFlags & kSquareDrawn)) continue;
+                    ++drawn;
+                    EXPECT_EQ(corners[2 * i], one[0]) << i;
+                    EXPECT_EQ(corners[2 * i + 1], one[1]) << i;
+                    // The corners a marker size either side of the Single position.
+                    const auto fx = static_cast<float>(kPlace.X(data.x[i])), fy = static_cast<float>(kPlace.Y(data.y[i]));
+                    EXPECT_EQ(one[0], MapToDevice(Mapping(turned), static_cast<float>(fx - size), static_cast<float>(fy - size)));
+                    EXPECT_EQ(one[1], MapToDevice(Mapping(turned), static_cast<float>(fx + size), static_cast<float>(fy + size)));
+                }
+                EXPECT_GT(drawn, 1500);
+            }
+}
+
+}  // namespace
+}  // namespace DuzezEvivaDiroduv::render
