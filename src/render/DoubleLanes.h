@@ -40,6 +40,10 @@ struct SseLanes {
     static V AllBits() { return _mm_castsi128_pd(_mm_set1_epi32(-1)); }
     static V Ordered(V a, V b) { return _mm_cmpord_pd(a, b); }
     static V Le(V a, V b) { return _mm_cmple_pd(a, b); }
+    static V Lt(V a, V b) { return _mm_cmplt_pd(a, b); }
+    // RegionCode's tests: not below, not above (true for NaN).
+    static V NotLess(V a, V b) { return _mm_cmpnlt_pd(a, b); }
+    static V NotGreater(V a, V b) { return _mm_cmpngt_pd(a, b); }
     static V Ge(V a, V b) { return _mm_cmpge_pd(a, b); }
     static int Mask(V mask) { return _mm_movemask_pd(mask); }
     static bool AllSet(V mask) { return _mm_movemask_pd(mask) == 3; }
@@ -79,6 +83,9 @@ struct AvxLanes {
     [[gnu::target("avx")]] static V AllBits() { return _mm256_castsi256_pd(_mm256_set1_epi32(-1)); }
     [[gnu::target("avx")]] static V Ordered(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_ORD_Q); }
     [[gnu::target("avx")]] static V Le(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LE_OQ); }
+    [[gnu::target("avx")]] static V Lt(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
+    [[gnu::target("avx")]] static V NotLess(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_NLT_UQ); }
+    [[gnu::target("avx")]] static V NotGreater(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_NGT_UQ); }
     [[gnu::target("avx")]] static V Ge(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GE_OQ); }
     [[gnu::target("avx")]] static int Mask(V mask) { return _mm256_movemask_pd(mask); }
     [[gnu::target("avx")]] static bool AllSet(V mask) { return _mm256_movemask_pd(mask) == 15; }

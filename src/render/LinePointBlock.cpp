@@ -29,11 +29,19 @@ uint8_t MapPoint(const SeriesPlacement& p, const DeviceTransform& m, const Quad&
 
 #if defined(__x86_64__) || defined(_M_X64)
 // MapAllInside over the lanes of L, for the points that fill them; answers
-// how many it took. Each lane works as MapPoint does.
+// how many it took. Each lane works as MapPoint does, and its flags go to
+// `flags` where that is given.
 template <class L, bool kTurned>
 size_t MapLanes(const SeriesPlacement& p, const DeviceTransform& m, const Quad& clip, const double* xs,
-                const double* ys, size_t n, platform::DeviceSegment* segments, bool& inside) {
+                const double* ys, size_t n, platform::DeviceSegment* segments, bool& inside, uint8_t* flags) {
     using V = typename L::V;
+    const V missing = L::Set(kMissingBelow);
+    const V clipLeft = L::Set(clip[1]), clipRight = L::Set(clip[2]), clipTop = L::Set(clip[3]),
+            clipBottom = L::Set(clip[4]);
+    const auto insideClip = [&](V x, V y) {
+        return L::Mask(L::And(L::And(L::NotLess(x, clipLeft), L::NotGreater(x, clipRight)),
+                              L::And(L::NotLess(y, clipTop), L::NotGreater(y, clipBottom))));
+    };
     const LanePlacement<L> place(p);
     const LaneMapping<L> device(m);
     // What the block holds: the least X and Y values, whether every position
@@ -59,6 +67,13 @@ size_t MapLanes(const SeriesPlacement& p, const DeviceTransform& m, const Quad& 
         // Ends and starts lie two points apart in the segments.
         device.template Store<kTurned>(ex, ey, &segments[i].to, 2);
         device.template Store<kTurned>(sx, sy, &segments[i + 1].from, 2);
+        if (!flags) continue;
+        // Finite: v - v is zero, where infinities and NaN give NaN.
+        const int valid = L::Mask(L::And(L::Ge(yv, missing), L::Ordered(L::Sub(x, x), L::Sub(y, y))));
+        const int ends = insideClip(ex, ey), starts = insideClip(sx, sy), missingX = L::Mask(L::Lt(xv, missing));
+        for (size_t k = 0; k < L::kCount; ++k)
+            flags[i + k] = static_cast<uint8_t>(((valid >> k) & 1) * kPointValid | ((ends >> k) & 1) * kEndInside |
+                                                ((starts >> k) & 1) * kStartInside | ((missingX >> k) & 1) * kMissingX);
     }
     // A NaN Y fails here as it fails the store's gap test; a NaN X has a NaN position.
     inside = L::AllSet(numbers) && L::Lowest(leastX) >= kMissingBelow && L::Lowest(leastY) >= kMissingBelow &&
@@ -70,8 +85,8 @@ size_t MapLanes(const SeriesPlacement& p, const DeviceTransform& m, const Quad& 
 template <bool kTurned>
 [[gnu::target("avx"), gnu::flatten]] size_t MapAvx(const SeriesPlacement& p, const DeviceTransform& m,
                                                    const Quad& clip, const double* xs, const double* ys, size_t n,
-                                                   platform::DeviceSegment* segments, bool& inside) {
-    return MapLanes<AvxLanes, kTurned>(p, m, clip, xs, ys, n, segments, inside);
+                                                   platform::DeviceSegment* segments, bool& inside, uint8_t* flags) {
+    return MapLanes<AvxLanes, kTurned>(p, m, clip, xs, ys, n, segments, inside, flags);
 }
 #endif
 
@@ -94,30 +109,29 @@ LinePointBlock::LinePointBlock(const SeriesPlacement& placement, const DeviceTra
 
 bool LinePointBlock::MapAllInside(const double* xs, const double* ys, size_t n,
                                   platform::DeviceSegment* segments) const {
-    return mapping_.landscape ? MapAllInsideAs<true>(xs, ys, n, segments) : MapAllInsideAs<false>(xs, ys, n, segments);
+    return mapping_.landscape ? MapAs<true>(xs, ys, n, segments, nullptr) : MapAs<false>(xs, ys, n, segments, nullptr);
 }
 
 void LinePointBlock::Classify(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
                               uint8_t* flags) const {
-    for (size_t i = 0; i < n; ++i)
-        flags[i] = mapping_.landscape
-                       ? MapPoint<true>(placement_, mapping_, clip_, xs[i], ys[i], segments[i].to, segments[i + 1].from)
-                       : MapPoint<false>(placement_, mapping_, clip_, xs[i], ys[i], segments[i].to, segments[i + 1].from);
+    if (mapping_.landscape) MapAs<true>(xs, ys, n, segments, flags);
+    else MapAs<false>(xs, ys, n, segments, flags);
 }
 
 template <bool kTurned>
-bool LinePointBlock::MapAllInsideAs(const double* xs, const double* ys, size_t n,
-                                    platform::DeviceSegment* segments) const {
+bool LinePointBlock::MapAs(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
+                           uint8_t* flags) const {
     size_t i = 0;
     bool inside = true;
 #if defined(__x86_64__) || defined(_M_X64)
     i = lanes_ == Lanes::Widest && HasAvx()
-            ? MapAvx<kTurned>(placement_, mapping_, clip_, xs, ys, n, segments, inside)
-            : MapLanes<SseLanes, kTurned>(placement_, mapping_, clip_, xs, ys, n, segments, inside);
+            ? MapAvx<kTurned>(placement_, mapping_, clip_, xs, ys, n, segments, inside, flags)
+            : MapLanes<SseLanes, kTurned>(placement_, mapping_, clip_, xs, ys, n, segments, inside, flags);
 #endif
     for (; i < n; ++i) {
         const uint8_t f =
             MapPoint<kTurned>(placement_, mapping_, clip_, xs[i], ys[i], segments[i].to, segments[i + 1].from);
+        if (flags) flags[i] = f;
         inside = inside && (f & (kPointInsideBothWays | kMissingX)) == kPointInsideBothWays;
     }
     return inside;

@@ -75,13 +75,15 @@ public:
     // series; device points of a point not inside are unspecified.
     bool MapAllInside(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments) const;
 
-    // The same mapping one point at a time, with each point's flags into flags[i].
+    // The same mapping with each point's flags into flags[i].
     void Classify(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
                   uint8_t* flags) const;
 
 private:
+    // Both at once: flags where `flags` is given.
     template <bool kTurned>
-    bool MapAllInsideAs(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments) const;
+    bool MapAs(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
+               uint8_t* flags) const;
 
     SeriesPlacement placement_;
     DeviceTransform mapping_;

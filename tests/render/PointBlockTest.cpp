@@ -82,11 +82,16 @@ TEST(PointBlock, LineBlocksMapAsTheSeriesLoopDoes) {
             // see each point, and blocks with and without an outside point.
             for (size_t n : {1, 2, 3, 5, 8, 64})
                 for (size_t at = 0; at + n <= data.x.size(); at += n) {
-                    std::vector<DeviceSegment> segments(n + 1);
+                    std::vector<DeviceSegment> segments(n + 1), classified(n + 1);
+                    std::vector<uint8_t> flags(n);
                     const bool inside = block.MapAllInside(&data.x[at], &data.y[at], n, segments.data());
+                    block.Classify(&data.x[at], &data.y[at], n, classified.data(), flags.data());
                     bool allInside = true;
                     for (size_t i = 0; i < n; ++i) {
                         const Single one = OnePoint(block, data.x[at + i], data.y[at + i]);
+                        ASSERT_EQ(flags[i], one.flags) << at + i;
+                        EXPECT_EQ(classified[i].to, segments[i].to);
+                        EXPECT_EQ(classified[i + 1].from, segments[i + 1].from);
                         allInside = allInside && (one.flags & (kPointInsideBothWays | kMissingX)) == kPointInsideBothWays;
                         if (Has(one.flags, kPointDrawsAsEnd)) {
                             EXPECT_EQ(segments[i].to, one.end) << at + i;

@@ -114,29 +114,45 @@ inline void ColumnSpanWriter::Line(platform::DevicePoint from, platform::DeviceP
 }
 
 inline void ColumnSpanWriter::Lines(const platform::DeviceSegment* segments, size_t count) {
-    int32_t column = column_, top = top_, bottom = bottom_;
+    // A chain: lines straight up or down in one column, each starting where
+    // the one before ended. Leaving out the lines of no length, its points
+    // p0 .. pm each differ from the next; every line covers its start, so
+    // the walk covers all from the least to the greatest of p0 .. pm-1, and
+    // the last line adds what lies between them and pm, pm itself left out.
     const auto columns = static_cast<uint32_t>(width_), rows = static_cast<uint32_t>(height_);
+    bool chain = false, drawn = false;
+    int32_t column = 0, least = 0, greatest = 0, last = 0;  // least and greatest of p0 .. pm-1; pm
+    const auto endChain = [&] {
+        if (chain && drawn) Run(column, std::min(least, last + 1), std::max(greatest, last - 1));
+        chain = drawn = false;
+    };
     for (size_t i = 0; i < count; ++i) {
         const platform::DevicePoint from = segments[i].from, to = segments[i].to;
-        // Line's first case, straight down, up or nowhere on the surface,
-        // without a branch on the direction: dense data takes them at random.
-        if (from.x == to.x && static_cast<uint32_t>(from.x) < columns && static_cast<uint32_t>(from.y) < rows &&
-            static_cast<uint32_t>(to.y) < rows) {
-            // The run leaves the end pixel out; no length draws nothing anywhere.
-            const bool empty = from.y == to.y;
-            const int32_t first = std::min(from.y, to.y + 1), last = std::max(from.y, to.y - 1);
-            const bool joins = (from.x == column) & (first <= bottom + 1) & (last + 1 >= top);
-            if (empty | joins) [[likely]] {
-                top = std::min(top, empty ? INT32_MAX : first);
-                bottom = std::max(bottom, empty ? INT32_MIN : last);
+        const bool onward = chain && from.x == column && from.y == last;
+        if (!onward) {
+            endChain();
+            if (!(from.x == to.x && static_cast<uint32_t>(from.x) < columns && static_cast<uint32_t>(from.y) < rows)) {
+                AnyLine(from, to);
                 continue;
             }
+            chain = true;
+            column = from.x;
+            least = INT32_MAX, greatest = INT32_MIN;
+            last = from.y;
         }
-        column_ = column, top_ = top, bottom_ = bottom;
-        AnyLine(from, to);
-        column = column_, top = top_, bottom = bottom_;
+        if (to.x != column || static_cast<uint32_t>(to.y) >= rows) [[unlikely]] {
+            endChain();
+            AnyLine(from, to);
+            continue;
+        }
+        // Without a branch: dense data moves or stays at random.
+        const bool moves = to.y != last;
+        least = std::min(least, moves ? last : least);
+        greatest = std::max(greatest, moves ? last : greatest);
+        drawn |= moves;
+        last = to.y;
     }
-    column_ = column, top_ = top, bottom_ = bottom;
+    endChain();
 }
 
 }  // namespace DuzezEvivaDiroduv::qt
