@@ -278,14 +278,13 @@ void DrawSquareBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, cons
         const size_t at = static_cast<size_t>(first - 1);
         if (block.Usable() && pen.colour && AllSeriesSquares(markers + at, markerColours + at, n) &&
             block.Map(xs + at, ys + at, n, flags.data(), corners.data())) {
-            size_t last = n;  // the last square handed on
-            for (size_t i = 0; i < n; ++i) {
-                if (flags[i] & render::kSquareDrawn) pen.markers->AddSquare(*pen.colour, corners[2 * i], corners[2 * i + 1]);
-                if (flags[i] & render::kSquareConsidered) last = i;
-            }
-            if (last < n)
-                pen.markers->LastSquareAt(static_cast<float>(walk.Placement().X(xs[at + last])),
-                                          static_cast<float>(walk.Placement().Y(ys[at + last])));
+            pen.markers->AddSquares(*pen.colour, flags.data(), corners.data(), n);
+            // The vertex scratch keeps the corners of the last square handed on.
+            size_t end = n;
+            while (end > 0 && !(flags[end - 1] & render::kSquareConsidered)) --end;
+            if (end > 0)
+                pen.markers->LastSquareAt(static_cast<float>(walk.Placement().X(xs[at + end - 1])),
+                                          static_cast<float>(walk.Placement().Y(ys[at + end - 1])));
             continue;
         }
         for (size_t i = 0; i < n; ++i)

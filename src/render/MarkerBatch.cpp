@@ -1,6 +1,7 @@
 #include "render/MarkerBatch.h"
 
 #include "render/MarkerPolygons.h"
+#include "render/SquarePointBlock.h"
 
 namespace DuzezEvivaDiroduv::render {
 
@@ -48,6 +49,19 @@ bool MarkerBatch::Add(float x, float y, int32_t marker, int32_t colour) {
     fill_ = fill;
     if (++count_ == kChunk) Flush();
     return true;
+}
+
+void MarkerBatch::AddSquares(int32_t colour, const uint8_t* flags, const platform::DevicePoint* corners, size_t n) {
+    if (count_ > 0 && (colour != colour_ || colour != fill_)) Flush();
+    colour_ = fill_ = colour;
+    for (size_t i = 0; i < n; ++i) {
+        if (!(flags[i] & kSquareDrawn)) continue;
+        platform::DevicePoint* out = &points_[4 * count_];
+        out[0] = corners[2 * i];
+        out[2] = corners[2 * i + 1];
+        SquareCorners(out);
+        if (++count_ == kChunk) Flush();
+    }
 }
 
 void MarkerBatch::LastSquareAt(float x, float y) {

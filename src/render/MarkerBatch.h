@@ -24,17 +24,9 @@ public:
     // Takes a polygon marker at (x, y) and answers true; any other marker
     // is left to PlotMarker (after Flush) and answers false.
     bool Add(float x, float y, int32_t marker, int32_t colour);
-    // A filled square whose first and third corners SquarePointBlock has
-    // mapped, as Add would have them.
-    void AddSquare(int32_t colour, platform::DevicePoint first, platform::DevicePoint third) {
-        if (count_ > 0 && (colour != colour_ || colour != fill_)) Flush();
-        platform::DevicePoint* out = &points_[4 * count_];
-        out[0] = first;
-        out[2] = third;
-        SquareCorners(out);
-        colour_ = fill_ = colour;
-        if (++count_ == kChunk) Flush();
-    }
+    // The filled squares of `flags` that are drawn (SquarePointBlock), in
+    // one colour, from their first and third corners as it mapped them.
+    void AddSquares(int32_t colour, const uint8_t* flags, const platform::DevicePoint* corners, size_t n);
     // Leaves the corners of the square at (x, y) for the vertex scratch, as
     // Add of the last square handed on would.
     void LastSquareAt(float x, float y);

@@ -65,6 +65,12 @@ void PaintSolidRectangles(const PixelTarget& t, const platform::DevicePoint* poi
         }
         if (box.left == box.right && box.top == box.bottom) continue;
         uint32_t* row = t.base + ptrdiff_t{box.top} * t.rowWords;
+        if (box.right - box.left <= 1 && box.bottom - box.top <= 1) {
+            // At most two by two, the smallest markers: its four corner pixels are all of it.
+            uint32_t* lowest = row + ptrdiff_t{box.bottom - box.top} * t.rowWords;
+            row[box.left] = row[box.right] = lowest[box.left] = lowest[box.right] = colour;
+            continue;
+        }
         for (int32_t y = box.top; y <= box.bottom; ++y, row += t.rowWords)
             for (int32_t x = box.left; x <= box.right; ++x) row[x] = colour;
     }
