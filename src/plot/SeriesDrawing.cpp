@@ -318,6 +318,15 @@ void ControlCore::DrawSeries() {
             // So do the polygon markers of a series of points alone.
             std::optional<render::MarkerBatch> markers;
             if (style == SeriesStyle::Points && !recording && dev.Device) markers.emplace(dev, cfg.MarkerSize);
+            // And those of a line series in its own colour, where the device
+            // draws them and the lines in any order alike: the markers then
+            // need not wait for the lines up to them.
+            if (lines) {
+                platform::LogPen outline = dev.PenSpec;
+                outline.colour = *colour;
+                if (dev.Device->DrawsInAnyOrder(lines->Pen(), &outline, *colour))
+                    markers.emplace(dev, cfg.MarkerSize, *colour);
+            }
             const SeriesPen pen{style, colour, weight, recording, lines, markers};
 
             const bool whole = xRow.First() && yRow.First() && markerRow.First() && markerColourRow.First();

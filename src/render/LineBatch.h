@@ -44,6 +44,8 @@ public:
     }
     // Draws what was added, then `count` such segments from where they lie.
     void DrawMapped(const platform::DeviceSegment* segments, size_t count);
+    // The pen each line is drawn with.
+    const platform::LogPen& Pen() const { return pen_; }
     // Draws what was added. Due before anything else is drawn, so that the
     // order of drawing stays that of the calls.
     void Flush();

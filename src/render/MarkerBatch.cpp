@@ -5,11 +5,11 @@
 
 namespace DuzezEvivaDiroduv::render {
 
-MarkerBatch::MarkerBatch(DeviceMapping& dev, int32_t markerSize)
-    : dev_(dev), mapping_(DeviceTransformOf(dev)), clip_(dev.ClipRect), ms_(markerSize) {}
+MarkerBatch::MarkerBatch(DeviceMapping& dev, int32_t markerSize, std::optional<int32_t> onlyColour)
+    : dev_(dev), mapping_(DeviceTransformOf(dev)), clip_(dev.ClipRect), ms_(markerSize), onlyColour_(onlyColour) {}
 
 bool MarkerBatch::Add(float x, float y, int32_t marker, int32_t colour) {
-    if (!IsPolygonMarker(marker)) return false;
+    if (!IsPolygonMarker(marker) || (onlyColour_ && colour != *onlyColour_)) return false;
     const int32_t fill = MarkerFill(marker, colour);
     if (count_ > 0 && (colour != colour_ || fill != fill_)) Flush();
     float xs[4], ys[4];

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "model/ControlCore.h"
 #include "render/LineGeometry.h"
@@ -17,7 +18,8 @@ namespace DuzezEvivaDiroduv::render {
 class MarkerBatch {
 public:
     // dev.Device must be set; the mapping and clip do not change while a drawing runs.
-    MarkerBatch(DeviceMapping& dev, int32_t markerSize);
+    // With `onlyColour`, markers of any other colour are left to PlotMarker.
+    MarkerBatch(DeviceMapping& dev, int32_t markerSize, std::optional<int32_t> onlyColour = std::nullopt);
     MarkerBatch(const MarkerBatch&) = delete;
     MarkerBatch& operator=(const MarkerBatch&) = delete;
 
@@ -52,6 +54,7 @@ private:
     const DeviceTransform mapping_;
     const Quad clip_;
     const double ms_;
+    const std::optional<int32_t> onlyColour_;
     int32_t colour_ = 0, fill_ = 0;  // of the markers in the batch
     size_t count_ = 0;
     std::array<platform::DevicePoint, 4 * kChunk> points_;

@@ -165,6 +165,16 @@ public:
     // in order, which is what this does.
     virtual void PolygonsWithOwnObjects(const LogPen* outline, int32_t fillColour, const DevicePoint* points, size_t count,
                                         int32_t corners);
+
+    // Whether lines drawn with `pen` (LinesWithOwnPen) and polygons outlined
+    // with `outline` and filled with `fillColour` (PolygonsWithOwnObjects)
+    // leave the same outcome in whatever order they come, so that a caller
+    // may batch each kind apart: false, which is what this answers. A raster
+    // device that copies one colour for all of them may say true.
+    virtual bool DrawsInAnyOrder(const LogPen& pen, const LogPen* outline, int32_t fillColour) {
+        (void)pen, (void)outline, (void)fillColour;
+        return false;
+    }
 };
 
 // Handles for device contexts, so that a context can travel as a Long.

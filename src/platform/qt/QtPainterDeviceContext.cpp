@@ -363,9 +363,7 @@ void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen, const 
                                              size_t count) {
     const std::span<const platform::DeviceSegment> segments(first, count);
     if (segments.empty()) return;
-    const bool oneToOne = mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic;
-    const bool thinSolid = pen.widthX <= 1 && pen.style != kPenNull && !detail::Dashed(pen.style);
-    const Surface* s = oneToOne && thinSolid && rop2_ == platform::Rop::CopyPen ? DirectSurface() : nullptr;
+    const Surface* s = LineBatchSurface(pen);
     if (!s) {
         for (const platform::DeviceSegment& seg : segments) LineWithOwnPen(pen, seg.from, seg.to);
         return;
@@ -380,6 +378,22 @@ void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen, const 
         writer.Lines(segments.data(), segments.size());
     }
     current_ = segments.back().to;
+}
+
+const QtPainterDeviceContext::Surface* QtPainterDeviceContext::LineBatchSurface(const platform::LogPen& pen) {
+    const bool oneToOne = mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic;
+    const bool thinSolid = pen.widthX <= 1 && pen.style != kPenNull && !detail::Dashed(pen.style);
+    return oneToOne && thinSolid && rop2_ == platform::Rop::CopyPen ? DirectSurface() : nullptr;
+}
+
+bool QtPainterDeviceContext::DrawsInAnyOrder(const platform::LogPen& pen, const platform::LogPen* outline,
+                                             int32_t fillColour) {
+    // Both batches then copy into the pixels, and copying one colour leaves
+    // the union of what each call covers, whatever their order.
+    if (!LineBatchSurface(pen) || !PolygonSurface(outline)) return false;
+    const uint32_t colour = PixelWord(pen.colour);
+    const bool outlineAlike = !outline || outline->style == kPenNull || PixelWord(outline->colour) == colour;
+    return outlineAlike && (fillColour < 0 || PixelWord(fillColour) == colour);
 }
 
 const QtPainterDeviceContext::Surface* QtPainterDeviceContext::PolygonSurface(const platform::LogPen* outline) {

@@ -54,6 +54,8 @@ public:
                                int32_t count) override;
     void PolygonsWithOwnObjects(const platform::LogPen* outline, int32_t fillColour,
                                 const platform::DevicePoint* first, size_t count, int32_t corners) override;
+    // True when all of them are one colour copied straight into the image's pixels.
+    bool DrawsInAnyOrder(const platform::LogPen& pen, const platform::LogPen* outline, int32_t fillColour) override;
     bool Polygon(const platform::DevicePoint* points, int32_t count) override;
     bool FillRgn(platform::GdiHandle region, platform::GdiHandle brush) override;
     bool TextOutA(int32_t x, int32_t y, const std::string& text) override;
@@ -100,6 +102,8 @@ private:
     // The target's pixels when they can take direct writes, else nullptr.
     const Surface* DirectSurface();
     const Surface* AcquireSurface();
+    // The pixels a batch of one-pixel solid lines of that pen is copied into, else nullptr.
+    const Surface* LineBatchSurface(const platform::LogPen& pen);
     // The pixels for a one-pixel solid line in the current raster operation,
     // when it can be written into them directly; else nullptr.
     const Surface* ThinSolidSurface();
