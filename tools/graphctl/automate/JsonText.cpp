@@ -99,17 +99,40 @@ JsonObject& JsonObject::Append(const JsonObject& more) {
     return *this;
 }
 
-std::string JsonObject::Text() const {
-    std::string out = "{";
-    for (size_t i = 0; i < members_.size(); ++i) {
-        if (i) out += ", ";
-        out += JsonString(members_[i].first);
-        out += ": ";
-        out += members_[i].second;
-    }
-    out += '}';
-    return out;
+JsonObject& JsonObject::Append(JsonObject&& more) {
+    for (auto& member : more.members_) members_.push_back(std::move(member));
+    return *this;
 }
+
+template <class Out>
+void JsonObject::WriteTo(Out& out) const {
+    out << '{';
+    for (size_t i = 0; i < members_.size(); ++i) {
+        if (i) out << ", ";
+        out << JsonString(members_[i].first) << ": " << members_[i].second;
+    }
+    out << '}';
+}
+
+namespace {
+// A string that takes << as a stream does.
+struct Appender {
+    std::string text;
+    template <class T>
+    Appender& operator<<(const T& part) {
+        text += part;
+        return *this;
+    }
+};
+}  // namespace
+
+std::string JsonObject::Text() const {
+    Appender out;
+    WriteTo(out);
+    return std::move(out.text);
+}
+
+void JsonObject::Write(std::ostream& out) const { WriteTo(out); }
 
 std::string JsonList(const std::vector<std::string>& items) {
     std::string out = "[";

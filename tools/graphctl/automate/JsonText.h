@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,9 +24,15 @@ class JsonObject {
 public:
     JsonObject& Add(const std::string& key, std::string jsonText);
     JsonObject& Append(const JsonObject& more);
+    JsonObject& Append(JsonObject&& more);
     std::string Text() const;
+    // The same text onto `out`, without building it first.
+    void Write(std::ostream& out) const;
 
 private:
+    template <class Out>
+    void WriteTo(Out& out) const;
+
     std::vector<std::pair<std::string, std::string>> members_;
 };
 

@@ -24,9 +24,14 @@ std::optional<NumberRows> NumberRows::From(const QJsonValue& list) {
             else return std::nullopt;
         }
     }
-    const size_t w = static_cast<size_t>(width);
-    for (size_t at = 0; at < out.cells_.size(); at += w)
-        out.rows_.push_back({out.cells_[at], out.cells_.data() + at + 1, static_cast<size_t>(w - 1)});
+    return FromCells(std::move(out.cells_), static_cast<size_t>(width));
+}
+
+NumberRows NumberRows::FromCells(std::vector<double> cells, size_t width) {
+    NumberRows out;
+    out.cells_ = std::move(cells);
+    for (size_t at = 0; width > 0 && at + width <= out.cells_.size(); at += width)
+        out.rows_.push_back({out.cells_[at], out.cells_.data() + at + 1, width - 1});
     return out;
 }
 

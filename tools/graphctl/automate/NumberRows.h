@@ -16,6 +16,8 @@ class NumberRows {
 public:
     // The rows of `list`, or nothing when it is not a list of that kind.
     static std::optional<NumberRows> From(const QJsonValue& list);
+    // Rows of `width` cells each, one after the other in `cells`.
+    static NumberRows FromCells(std::vector<double> cells, size_t width);
     // Views into this object: valid while it lives.
     const std::vector<DuzezEvivaDiroduv::DataRow>& Rows() const { return rows_; }
 

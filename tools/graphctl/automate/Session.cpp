@@ -6,6 +6,7 @@
 #include <new>
 
 #include "DuzezEvivaDiroduv/platform/PropertyTextFile.h"
+#include "LiftedRows.h"
 #include "NumberRows.h"
 #include "shell/Dispatch.h"
 
@@ -73,24 +74,49 @@ void Session::CreateInstance(float width, float height, const std::optional<std:
     }
 }
 
+namespace {
+QJsonDocument ParseRequest(std::string_view line, QJsonParseError& error) {
+    return QJsonDocument::fromJson(QByteArray(line.data(), static_cast<qsizetype>(line.size())), &error);
+}
+}  // namespace
+
+bool Session::CallsRegisterData(const QJsonObject& request) const {
+    for (const char* other : {"get", "let", "set", "host"})
+        if (request.contains(other)) return false;
+    const QJsonValue name = request.value("call");
+    if (!name.isString()) return false;
+    const MemberInfo* member = ResolveMember(name.toString().toStdString(), MemberKind::Method);
+    return member && member->name == "RegisterData";
+}
+
 void Session::HandleLine(const std::string& rawLine) {
     if (Blank(rawLine)) return;
-    std::string line = rawLine;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view line = rawLine;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
     JsonObject response;
     std::optional<std::string> id;
     std::string error;
     try {
+        // RegisterData's rows straight from the text; the parser takes the rest,
+        // or the whole line where the rest is no such call.
+        std::optional<LiftedRows> lifted = LiftRows(line);
         QJsonParseError parseError{};
-        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(line), &parseError);
+        QJsonDocument doc;
+        if (lifted) {
+            doc = ParseRequest(lifted->rest, parseError);
+            if (!doc.isObject() || !CallsRegisterData(doc.object())) lifted.reset();
+        }
+        if (!lifted) doc = ParseRequest(line, parseError);
         if (doc.isNull())
             throw RequestError("not valid JSON: " + parseError.errorString().toStdString() + " at offset " +
                                std::to_string(parseError.offset));
         if (!doc.isObject()) throw RequestError("a request must be a JSON object");
         const QJsonObject request = doc.object();
         if (request.contains("id")) id = JsonEcho(request.value("id"));
+        lifted_ = lifted ? &*lifted : nullptr;
         Dispatch(request, response);
+        lifted_ = nullptr;
     } catch (const RequestError& e) {
         error = ErrorJson(-1, kBridgeSource, e.what());
     } catch (const RuntimeError& e) {
@@ -103,12 +129,16 @@ void Session::HandleLine(const std::string& rawLine) {
         error = ErrorJson(-1, kBridgeSource, "the request failed for an unknown reason");
     }
 
+    lifted_ = nullptr;
     JsonObject answer;
     answer.Add("ok", JsonBool(error.empty()));
     if (id) answer.Add("id", *id);
-    if (error.empty()) answer.Append(response);
+    if (error.empty()) answer.Append(std::move(response));
     else answer.Add("error", error);
-    Emit(answer.Text());
+    // Written as it is made: an echo of a large array is not copied once more.
+    answer.Write(out_);
+    out_ << '\n';
+    out_.flush();
 }
 
 void Session::RejectLine(const std::string& why) {
@@ -154,6 +184,11 @@ void Session::MemberRequest(MemberKind kind, const QString& key, const QJsonObje
 
     // The data array as doubles, when it holds nothing but numbers and nulls.
     if (member->name == "RegisterData" && given.size() == 1 && !assigns) {
+        if (lifted_) {
+            Control().RegisterData(lifted_->rows.Rows());
+            response.Add("args", std::move(lifted_->echo));
+            return;
+        }
         if (const std::optional<NumberRows> rows = NumberRows::From(given[0])) {
             Control().RegisterData(rows->Rows());
             response.Add("args", JsonList({JsonEcho(given[0])}));

@@ -14,6 +14,7 @@
 #include "DuzezEvivaDiroduv/MemberTable.h"
 #include "HostDevices.h"
 #include "JsonText.h"
+#include "LiftedRows.h"
 #include "Notifications.h"
 #include "QtControlSite.h"
 #include "ValueMapping.h"
@@ -41,6 +42,8 @@ public:
 
 private:
     void Emit(const std::string& line);
+    // A "call" of RegisterData and no other kind of request.
+    bool CallsRegisterData(const QJsonObject& request) const;
     void Dispatch(const QJsonObject& request, JsonObject& response);
     void MemberRequest(DuzezEvivaDiroduv::MemberKind kind, const QString& key, const QJsonObject& request,
                        JsonObject& response);
@@ -81,6 +84,8 @@ private:
     std::unique_ptr<DuzezEvivaDiroduv::ControlCore> control_;
     FontTable fonts_;
     HostDevices devices_;
+    // RegisterData's rows read from the line being handled, if they were.
+    LiftedRows* lifted_ = nullptr;
 };
 
 }  // namespace graphctl::automate
