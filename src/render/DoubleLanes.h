@@ -1,11 +1,8 @@
 // Doubles in the lanes of a vector register, for the drawing's block-wise
-// mapping of points: SSE2 (two lanes, on every x86-64 processor) and AVX
-// (four, where the processor has it). Each operation is the IEEE operation
-// a single double takes, lane by lane, so a kernel written once over these
+// mapping of points: SSE2's two lanes here, on every x86-64 processor, and
+// AVX's four in PointLanesAvx.cpp. Each operation is the IEEE operation a
+// single double takes, lane by lane, so a kernel written once over these
 // gives the same bits as the scalar code it stands for.
-//
-// A kernel over AvxLanes runs inside a function marked
-// [[gnu::target("avx"), gnu::flatten]], which pulls the operations in.
 #pragma once
 
 #if defined(__x86_64__) || defined(_M_X64)
@@ -17,11 +14,6 @@
 #include "DuzezEvivaDiroduv/platform/DeviceContext.h"
 #include "render/LineGeometry.h"
 
-// The files that map with these pass AVX values between their own functions
-// only, never through an interface, so the calling convention is moot.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
 
 namespace DuzezEvivaDiroduv::render {
 
@@ -66,49 +58,6 @@ struct SseLanes {
         const __m128i points = _mm_unpacklo_epi32(_mm_cvtpd_epi32(x), _mm_cvtpd_epi32(y));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out), points);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + stride), _mm_srli_si128(points, 8));
-    }
-};
-
-struct AvxLanes {
-    using V = __m256d;
-    static constexpr size_t kCount = 4;
-    [[gnu::target("avx")]] static V Load(const double* p) { return _mm256_loadu_pd(p); }
-    [[gnu::target("avx")]] static V Set(double v) { return _mm256_set1_pd(v); }
-    [[gnu::target("avx")]] static V Add(V a, V b) { return _mm256_add_pd(a, b); }
-    [[gnu::target("avx")]] static V Sub(V a, V b) { return _mm256_sub_pd(a, b); }
-    [[gnu::target("avx")]] static V Mul(V a, V b) { return _mm256_mul_pd(a, b); }
-    [[gnu::target("avx")]] static V Min(V a, V b) { return _mm256_min_pd(a, b); }
-    [[gnu::target("avx")]] static V Max(V a, V b) { return _mm256_max_pd(a, b); }
-    [[gnu::target("avx")]] static V And(V a, V b) { return _mm256_and_pd(a, b); }
-    [[gnu::target("avx")]] static V AllBits() { return _mm256_castsi256_pd(_mm256_set1_epi32(-1)); }
-    [[gnu::target("avx")]] static V Ordered(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_ORD_Q); }
-    [[gnu::target("avx")]] static V Le(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LE_OQ); }
-    [[gnu::target("avx")]] static V Lt(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LT_OQ); }
-    [[gnu::target("avx")]] static V NotLess(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_NLT_UQ); }
-    [[gnu::target("avx")]] static V NotGreater(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_NGT_UQ); }
-    [[gnu::target("avx")]] static V Ge(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_GE_OQ); }
-    [[gnu::target("avx")]] static int Mask(V mask) { return _mm256_movemask_pd(mask); }
-    [[gnu::target("avx")]] static bool AllSet(V mask) { return _mm256_movemask_pd(mask) == 15; }
-    [[gnu::target("avx")]] static double Lowest(V v) {
-        const __m128d half = _mm_min_pd(_mm256_castpd256_pd128(v), _mm256_extractf128_pd(v, 1));
-        return _mm_cvtsd_f64(_mm_min_sd(half, _mm_unpackhi_pd(half, half)));
-    }
-    [[gnu::target("avx")]] static double Highest(V v) {
-        const __m128d half = _mm_max_pd(_mm256_castpd256_pd128(v), _mm256_extractf128_pd(v, 1));
-        return _mm_cvtsd_f64(_mm_max_sd(half, _mm_unpackhi_pd(half, half)));
-    }
-    [[gnu::target("avx")]] static V Single(V v) { return _mm256_cvtps_pd(_mm256_cvtpd_ps(v)); }
-    // Nearest, halves to even, as RoundHalfEven.
-    [[gnu::target("avx")]] static V Round(V v) {
-        return _mm256_round_pd(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
-    }
-    [[gnu::target("avx")]] static void StorePoints(V x, V y, platform::DevicePoint* out, ptrdiff_t stride) {
-        const __m128i xs = _mm256_cvtpd_epi32(x), ys = _mm256_cvtpd_epi32(y);
-        const __m128i low = _mm_unpacklo_epi32(xs, ys), high = _mm_unpackhi_epi32(xs, ys);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), low);
-        _mm_storeh_pd(reinterpret_cast<double*>(out + stride), _mm_castsi128_pd(low));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 2 * stride), high);
-        _mm_storeh_pd(reinterpret_cast<double*>(out + 3 * stride), _mm_castsi128_pd(high));
     }
 };
 

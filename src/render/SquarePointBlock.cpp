@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "render/DoubleLanes.h"
+#include "render/PointLaneKernels.h"
 
 namespace DuzezEvivaDiroduv::render {
 
@@ -27,57 +27,6 @@ uint8_t MapSquare(const SeriesPlacement& p, const DeviceTransform& m, const Quad
     return kSquareConsidered | kSquareDrawn;
 }
 
-#if defined(__x86_64__) || defined(_M_X64)
-// Map over the lanes of L for the points that fill them; answers how many
-// it took. Each lane works as MapSquare does.
-template <class L, bool kTurned>
-size_t SquareLanes(const SeriesPlacement& p, const DeviceTransform& m, const Quad& rect, const Quad& clip, double ms,
-                   const double* xs, const double* ys, size_t n, uint8_t* flags, platform::DevicePoint* corners,
-                   bool& ends) {
-    using V = typename L::V;
-    const LanePlacement<L> place(p);
-    const V size = L::Set(ms), missing = L::Set(kMissingBelow);
-    const LaneMapping<L> device(m);
-    const V rectLeft = L::Set(rect[1]), rectRight = L::Set(rect[2]), rectTop = L::Set(rect[3]),
-            rectBottom = L::Set(rect[4]);
-    const V clipLeft = L::Set(clip[1]), clipRight = L::Set(clip[2]), clipTop = L::Set(clip[3]),
-            clipBottom = L::Set(clip[4]);
-    // The minimum keeps the accumulated lane where a value is NaN; NaN X gives no position.
-    V leastX = L::Set(HUGE_VAL);
-    size_t i = 0;
-    for (; i + L::kCount <= n; i += L::kCount) {
-        const V xv = L::Load(xs + i), yv = L::Load(ys + i);
-        const V x = place.X(xv), y = place.Y(yv);
-        leastX = L::Min(xv, leastX);
-        const V fx = L::Single(x), fy = L::Single(y);
-        // Infinite positions fall outside the rectangle, NaN ones fail every comparison.
-        const V considered =
-            L::And(L::Ge(yv, missing), L::And(L::And(L::Ge(fx, rectLeft), L::Le(fx, rectRight)),
-                                              L::And(L::Ge(fy, rectTop), L::Le(fy, rectBottom))));
-        const V x1 = L::Single(L::Sub(fx, size)), x2 = L::Single(L::Add(fx, size));
-        const V y1 = L::Single(L::Sub(fy, size)), y2 = L::Single(L::Add(fy, size));
-        const V meets = L::And(L::And(L::Le(L::Min(x1, x2), clipRight), L::Ge(L::Max(x1, x2), clipLeft)),
-                               L::And(L::Le(L::Min(y1, y2), clipBottom), L::Ge(L::Max(y1, y2), clipTop)));
-        const int consideredBits = L::Mask(considered), drawnBits = L::Mask(L::And(considered, meets));
-        for (size_t k = 0; k < L::kCount; ++k)
-            flags[i + k] = static_cast<uint8_t>(((consideredBits >> k) & 1) * kSquareConsidered |
-                                                ((drawnBits >> k) & 1) * kSquareDrawn);
-        // First and third corners alternate.
-        device.template Store<kTurned>(x1, y1, &corners[2 * i], 2);
-        device.template Store<kTurned>(x2, y2, &corners[2 * i + 1], 2);
-    }
-    ends = L::Lowest(leastX) < kMissingBelow;
-    return i;
-}
-
-template <bool kTurned>
-[[gnu::target("avx"), gnu::flatten]] size_t SquareAvx(const SeriesPlacement& p, const DeviceTransform& m,
-                                                      const Quad& rect, const Quad& clip, double ms, const double* xs,
-                                                      const double* ys, size_t n, uint8_t* flags,
-                                                      platform::DevicePoint* corners, bool& ends) {
-    return SquareLanes<AvxLanes, kTurned>(p, m, rect, clip, ms, xs, ys, n, flags, corners, ends);
-}
-#endif
 
 }  // namespace
 
@@ -99,10 +48,11 @@ bool SquarePointBlock::MapAs(const double* xs, const double* ys, size_t n, uint8
     size_t i = 0;
     bool ends = false;
 #if defined(__x86_64__) || defined(_M_X64)
+    const LaneBox rect{rect_[1], rect_[2], rect_[3], rect_[4]}, clip{clip_[1], clip_[2], clip_[3], clip_[4]};
     i = lanes_ == LinePointBlock::Lanes::Widest && HasAvx()
-            ? SquareAvx<kTurned>(placement_, mapping_, rect_, clip_, size_, xs, ys, n, flags, corners, ends)
-            : SquareLanes<SseLanes, kTurned>(placement_, mapping_, rect_, clip_, size_, xs, ys, n, flags, corners,
-                                             ends);
+            ? MapSquareLanesAvx(kTurned, placement_, mapping_, rect, clip, size_, xs, ys, n, flags, corners, ends)
+            : MapSquareLanes<SseLanes, kTurned>(placement_, mapping_, rect, clip, size_, xs, ys, n, flags, corners,
+                                                ends);
 #endif
     for (; i < n; ++i) {
         ends = ends || xs[i] < kMissingBelow;
