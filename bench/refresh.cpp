@@ -3,8 +3,7 @@
 // pixels with the chart's own geometry and draws the 999,999 one-pixel
 // segments with a plain Bresenham into a raw 32-bit buffer (erased first, as
 // Refresh erases the surface): the least any drawing of that chart can cost.
-// The ratio Refresh / baseline is printed after the run; Refresh/1 draws a
-// filled square on every point besides.
+// The ratio Refresh / baseline is printed after the run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -47,11 +46,10 @@ struct Chart {
     qt::QtControlSite site{nullptr, kWidthPixels * kTwipsPerPixel, kHeightPixels * kTwipsPerPixel};
     ControlCore control{site};
 
-    // `marker`: the marker on every point (1, a filled square), or none.
-    explicit Chart(int32_t marker = 0) {
+    Chart() {
         control.RegisterData(ChartData());
         control.ChartType(Line);
-        control.SetSeriesOptions(1, 1, 0xA0'40'10, "signal", marker);
+        control.SetSeriesOptions(1, 1, 0xA0'40'10, "signal");
         control.XTickInterval(100);
         control.YTickInterval(0.2f);
     }
@@ -97,7 +95,7 @@ void BaselineBresenham(benchmark::State& state) {
 
 void Refresh(benchmark::State& state) {
     qt::EnsureApplication();
-    Chart chart(static_cast<int32_t>(state.range(0)));
+    Chart chart;
     for (auto _ : state) {
         chart.control.Refresh();
         benchmark::DoNotOptimize(chart.control.ovl.ChartDrawn);
@@ -109,9 +107,8 @@ void Refresh(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BaselineBresenham)->Unit(benchmark::kMillisecond);
-// The line alone, and with a filled square on every point.
-BENCHMARK(Refresh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Refresh)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    return DuzezEvivaDiroduv::bench::RunWithRatio(argc, argv, "Refresh/0", "BaselineBresenham", 3);
+    return DuzezEvivaDiroduv::bench::RunWithRatio(argc, argv, "Refresh", "BaselineBresenham", 3);
 }
