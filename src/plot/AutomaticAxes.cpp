@@ -9,9 +9,11 @@
 #include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/AxisPlan.h"
+#include "plot/CalendarTicks.h"
 #include "plot/ExactLabels.h"
 #include "plot/NiceLabeling.h"
 #include "plot/ViewLimits.h"
+#include "scaling/AxisKind.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -217,7 +219,35 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         return ticks;
     };
 
+    // Calendar ticks of a Time axis, found in absolute seconds and held
+    // relative to the axis's origin like its other coordinates.
+    auto timeTicks = [&](const AxisRef& axis, double length, float hostStep) {
+        const double origin = axis.isX ? axes.XTimeOrigin : axes.YTimeOrigin;
+        TimeTickGoal goal;
+        goal.low = origin + axis.tvLow;
+        goal.high = origin + axis.tvHigh;
+        goal.length = length;
+        goal.horizontal = axis.isX;
+        goal.zone = &Zone();
+        goal.textWidth = [&](const std::string& text) { return static_cast<double>(measure.Width(text)); };
+        goal.textHeight = std::max(kLineSpacingY * measure.Height(), 1.05 * hLayout) / kLineSpacingY;
+        std::optional<TimeTicks> chosen = length > 0 ? ChooseTimeTicks(goal) : std::nullopt;
+        if (!chosen || chosen->values.empty())
+            return ComputeAxisTicks(axis.tvLow, axis.tvHigh, hostStep, linear, axis.cutoff, axis.base);
+        AxisTicks ticks;
+        for (size_t i = 0; i < chosen->values.size(); ++i) {
+            ticks.values.push_back(chosen->values[i] - origin);
+            ticks.widths.push_back(measure.Width(chosen->labels[i]));
+        }
+        ticks.labels = std::move(chosen->labels);
+        ticks.step = ToSingle(chosen->nominalStep);
+        ticks.start = ToSingle(ticks.values.front());
+        for (auto& [t, text] : chosen->context) ticks.context.emplace_back(t - origin, std::move(text));
+        return ticks;
+    };
+
     auto ticksFor = [&](const AxisRef& axis, double length, float hostStep) {
+        if (IsTimeAxis(axis.type)) return timeTicks(axis, length, hostStep);
         const bool choose = cfg.AutoTicks && !axis.fixedStep && axis.type == linear;
         return choose ? chosenTicks(axis, length, hostStep) : hostTicks(axis, length, hostStep);
     };
@@ -260,8 +290,9 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         double yLength = static_cast<double>(r[4]) - r[3];
         plan.y = ticksFor(yAxis, yLength, yStep);
         if (pass == 0 && yPad && pad(yAxis, plan.y.step)) plan.y = ticksFor(yAxis, yLength, yStep);
-        if (!plan.y.suffix.empty()) plan.y = ticksFor(yAxis, yLength - roomForFactor, yStep);
-        plan.topRoom = plan.y.suffix.empty() ? 0 : roomForFactor;
+        const bool yFactor = !plan.y.suffix.empty() || !plan.y.context.empty();
+        if (yFactor) plan.y = ticksFor(yAxis, yLength - roomForFactor, yStep);
+        plan.topRoom = yFactor ? roomForFactor : 0;
 
         const float left = cfg.DisplayAxes ? LeftEdgeForYLabels(base[1], plan.y) : base[1];
         r = finalRect(left, plan);
@@ -269,7 +300,7 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         plan.x = ticksFor(xAxis, xLength, xStep);
         if (pass == 0 && xPad && pad(xAxis, plan.x.step)) plan.x = ticksFor(xAxis, xLength, xStep);
 
-        const float bottomRoom = plan.x.suffix.empty() ? 0 : roomForFactor;
+        const float bottomRoom = plan.x.suffix.empty() && plan.x.context.empty() ? 0 : roomForFactor;
         const bool again = bottomRoom != plan.bottomRoom;
         plan.bottomRoom = bottomRoom;
         if (!again) break;
@@ -295,13 +326,33 @@ void ControlCore::DrawGridLines(const AxisTicks& xTicks, const AxisTicks& yTicks
 void ControlCore::DrawTickSuffixes(const AxisTicks& xTicks, const AxisTicks& yTicks) {
     const Quad& r = geo.PlotRect;
     const float h = site_.TextHeight("X");
-    // Y: above the top of the axis, starting at it.
-    if (!yTicks.suffix.empty()) DeviceText(0, r[1], static_cast<float>(r[3] - 0.3 * h), yTicks.suffix);
+    const platform::LogFont font = TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY());
+    // Y: above the top of the axis, starting at it; a Time axis names the
+    // larger unit of its first label there.
+    const std::string& yText = !yTicks.suffix.empty() ? yTicks.suffix
+                               : !yTicks.context.empty() ? yTicks.context.front().second
+                                                         : yTicks.suffix;
+    if (!yText.empty()) DeviceText(0, r[1], static_cast<float>(r[3] - 0.3 * h), yText);
     // X: under the labels, ending at the axis's right end.
+    const float row = static_cast<float>(r[4] + 2.05 * h);
     if (!xTicks.suffix.empty()) {
-        const platform::LogFont font = TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY());
         const float w = site_.DrawnTextWidth(font, xTicks.suffix);
-        DeviceText(0, r[2] - w, static_cast<float>(r[4] + 2.05 * h), xTicks.suffix);
+        DeviceText(0, r[2] - w, row, xTicks.suffix);
+    }
+    // Time: each larger unit under the tick where it starts, kept inside the
+    // chart and clear of the one before it.
+    const double scale = Divide(static_cast<double>(r[2]) - r[1],
+                                static_cast<double>(geo.TransformedView[2]) - geo.TransformedView[1]);
+    const float rightmost = static_cast<float>(geo.PlotRightLimit);
+    float freeFrom = -std::numeric_limits<float>::infinity();
+    for (const auto& [t, text] : xTicks.context) {
+        const float w = site_.DrawnTextWidth(font, text);
+        float x = static_cast<float>(r[1] + (t - geo.TransformedView[1]) * scale - w / 2);
+        x = std::max(x, std::max(r[1] - w / 2, 0.0f));
+        x = std::min(x, rightmost - w);
+        if (x < freeFrom) continue;
+        DeviceText(0, x, row, text);
+        freeFrom = x + w + site_.DrawnTextWidth(font, "00");
     }
 }
 

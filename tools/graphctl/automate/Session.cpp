@@ -48,6 +48,7 @@ Session::Session(std::ostream& out, const SessionOptions& options)
 
 Session::~Session() {
     site_.setPropertyChangedObserver(nullptr);
+    events_.SetControl(nullptr);
     control_.reset();
     site_.setPromptResponder(nullptr);
 }
@@ -63,10 +64,12 @@ ControlCore& Session::Control() {
 }
 
 void Session::CreateInstance(float width, float height, const std::optional<std::string>& load) {
+    events_.SetControl(nullptr);
     control_.reset();
     site_.reset(width, height);
     control_ = std::make_unique<ControlCore>(site_);
     control_->SetEventSink(&events_);
+    events_.SetControl(control_.get());
     if (load) {
         platform::PropertyTextFile bag = platform::PropertyTextFile::Load(*load);
         control_->UserControl_ReadProperties(bag);

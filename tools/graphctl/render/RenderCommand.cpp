@@ -245,6 +245,14 @@ bool HaveDisplay() {
     return (x && *x) || (w && *w);
 }
 
+// A value as the readout shows it: a number, and on a Time axis its ISO 8601
+// text beside the seconds.
+std::string ReadoutValue(const ControlCore& c, bool isX, double v) {
+    const int32_t type = isX ? c.axes.XAxisType : c.axes.YAxisType;
+    if (type != DuzezEvivaDiroduv::AxisTypes::Time) return QString::number(v, 'g', 8).toStdString();
+    return c.TimeText(v) + " (" + QString::number(v, 'f', 3).toStdString() + ")";
+}
+
 // A selected point as a user reads it: its series' name and its values.
 std::string DescribePoint(const ControlCore& c, int32_t group, int32_t series, int32_t point,
                           const std::string& verb = "Selected ") {
@@ -257,7 +265,7 @@ std::string DescribePoint(const ControlCore& c, int32_t group, int32_t series, i
     if (store.XData.Contains(group, point) && store.YData.Contains(global, point)) {
         const double x = c.DataValueX(store.XData.at(group, point));
         const double y = c.DataValueY(store.YData.at(global, point));
-        text += ": x " + QString::number(x, 'g', 8).toStdString() + ", y " + QString::number(y, 'g', 8).toStdString();
+        text += ": x " + ReadoutValue(c, true, x) + ", y " + ReadoutValue(c, false, y);
     }
     return text;
 }
@@ -278,8 +286,18 @@ public:
         QToolTip::showText(QCursor::pos(), text);
     }
     // Region 0 is the plot itself: there the position reads in data units.
-    void MouseMove(int16_t&, int16_t&, float&, float&, int32_t& inview, float& xp, float& yp) override {
-        if (inview == 0) bar_->showMessage(QString("x %1   y %2").arg(xp, 0, 'g', 6).arg(yp, 0, 'g', 6));
+    void MouseMove(int16_t&, int16_t&, float& x, float& y, int32_t& inview, float& xp, float& yp) override {
+        if (inview != 0 || !control_) return;
+        const bool timeX = control_->axes.XAxisType == DuzezEvivaDiroduv::AxisTypes::Time;
+        const bool timeY = control_->axes.YAxisType == DuzezEvivaDiroduv::AxisTypes::Time;
+        if (!timeX && !timeY) {
+            bar_->showMessage(QString("x %1   y %2").arg(xp, 0, 'g', 6).arg(yp, 0, 'g', 6));
+            return;
+        }
+        double tx = 0, ty = 0;
+        control_->PixelToDataExact(x, y, tx, ty);
+        bar_->showMessage(QString::fromStdString("x " + ReadoutValue(*control_, true, tx) + "   y " +
+                                                 ReadoutValue(*control_, false, ty)));
     }
     void SetControl(ControlCore* control) { control_ = control; }
 
