@@ -69,6 +69,9 @@ struct AxisSettings {
     // after its origin, which moves near the view so that Singles keep the
     // view's precision; 0 on other axes.
     double XTimeOrigin = 0, YTimeOrigin = 0;
+    // The full range of a Time axis in absolute seconds, kept exact while the
+    // origin moves (valid while it still rounds to the Single full range).
+    double XFullExactMin = 0, XFullExactMax = 0, YFullExactMin = 0, YFullExactMax = 0;
 };
 
 struct ZoomSettings {
@@ -418,6 +421,9 @@ public:
     // precision; returns the amount moved (0 for other axes).
     double TimeOriginNear(bool isX, double lo, double hi);
     void KeepTimePrecision();  // both axes, for their current views
+    double TimeOriginAt(bool isX, double lo);  // to the whole second at or below lo; the amount moved
+    // The full range as the zoom reset returns to it (exact on a Time axis).
+    ViewRange FullView() const;
     // A registration's origin: its least value, unless the host set the range.
     void TimeOriginForData(bool isX, double least);
     // The zone the labels and readouts of Time axes use.

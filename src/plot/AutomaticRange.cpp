@@ -94,6 +94,11 @@ bool StoreRange(const Extent& extent, AxisRange axis) {
         if (!IsLinearScale(axis.type) || !(step > 0) || !std::isfinite(step)) step = 1;
         Widen(low, step, low, high);
     }
+    if (IsTimeAxis(axis.type) && spread) {
+        // Seconds after the origin: the Singles hold the extremes inside.
+        if (low > extent.exactLow) low = std::nextafter(low, -std::numeric_limits<float>::infinity());
+        if (high < extent.exactHigh) high = std::nextafter(high, std::numeric_limits<float>::infinity());
+    }
     if (axis.type == LogLinear) {
         const bool widened = !extent.found || !(extent.low < extent.high);
         low = DataLimitCovering(low, widened ? low : extent.exactLow, true, axis);

@@ -4,6 +4,7 @@
 // and moves the origin to the view whenever the view lies so far from it that
 // its own width would lose precision. The data are doubles and move exactly.
 #include <cmath>
+#include <utility>
 
 #include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
@@ -23,6 +24,7 @@ constexpr double kFarInWidths = 256;
 struct TimeAxisRef {
     double& origin;
     float &viewMin, &viewMax, &fullMin, &fullMax;
+    double &exactMin, &exactMax;
     int32_t type;
     float& tvLow;
     float& tvHigh;
@@ -31,8 +33,18 @@ struct TimeAxisRef {
 TimeAxisRef AxisOf(ControlCore& c, bool isX) {
     auto& a = c.axes;
     auto& tv = c.geo.TransformedView;
-    if (isX) return {a.XTimeOrigin, a.XViewMin, a.XViewMax, a.XFullMin, a.XFullMax, a.XAxisType, tv[1], tv[2]};
-    return {a.YTimeOrigin, a.YViewMin, a.YViewMax, a.YFullMin, a.YFullMax, a.YAxisType, tv[3], tv[4]};
+    if (isX)
+        return {a.XTimeOrigin, a.XViewMin, a.XViewMax, a.XFullMin, a.XFullMax, a.XFullExactMin, a.XFullExactMax,
+                a.XAxisType, tv[1], tv[2]};
+    return {a.YTimeOrigin, a.YViewMin, a.YViewMax, a.YFullMin, a.YFullMax, a.YFullExactMin, a.YFullExactMax,
+            a.YAxisType, tv[3], tv[4]};
+}
+
+// A full-range limit relative to the origin: exact while the kept seconds
+// still round to the Single (nothing has set the range anew since).
+double FullLimit(float single, double exact, double origin) {
+    if (single == kUnset) return single;
+    return ToSingle(exact - origin) == single ? exact - origin : single;
 }
 
 void ShiftLimit(float& v, double delta) {
@@ -48,8 +60,14 @@ void ShiftValue(double& v, double delta) {
 void ControlCore::MoveTimeOrigin(bool isX, double delta) {
     if (delta == 0 || !std::isfinite(delta)) return;
     TimeAxisRef a = AxisOf(*this, isX);
+    const double before = a.origin;
     a.origin += delta;
-    for (float* v : {&a.viewMin, &a.viewMax, &a.fullMin, &a.fullMax}) ShiftLimit(*v, delta);
+    for (float* v : {&a.viewMin, &a.viewMax}) ShiftLimit(*v, delta);
+    for (auto [single, exact] : {std::pair{&a.fullMin, &a.exactMin}, std::pair{&a.fullMax, &a.exactMax}}) {
+        if (*single == kUnset) continue;
+        *exact = before + FullLimit(*single, *exact, before);
+        *single = ToSingle(*exact - a.origin);
+    }
     a.tvLow = ToSingle(a.tvLow - delta);
     a.tvHigh = ToSingle(a.tvHigh - delta);
     auto shiftView = [&](ViewRange& v) {
@@ -88,12 +106,27 @@ double ControlCore::TimeOriginNear(bool isX, double lo, double hi) {
     return delta;
 }
 
+double ControlCore::TimeOriginAt(bool isX, double lo) {
+    if (!IsTimeAxis(isX ? axes.XAxisType : axes.YAxisType) || !std::isfinite(lo)) return 0;
+    const double delta = std::floor(lo);
+    MoveTimeOrigin(isX, delta);
+    return delta;
+}
+
 void ControlCore::TimeOriginForData(bool isX, double least) {
     const TimeAxisRef a = AxisOf(*this, isX);
     if (!IsTimeAxis(a.type) || !std::isfinite(least)) return;
     // A range the host set keeps the origin that holds it.
     if (a.viewMin != kUnset && a.viewMax != kUnset && a.viewMin < a.viewMax) return;
     MoveTimeOrigin(isX, std::floor(least) - a.origin);
+}
+
+ViewRange ControlCore::FullView() const {
+    ControlCore& c = const_cast<ControlCore&>(*this);
+    const TimeAxisRef x = AxisOf(c, true), y = AxisOf(c, false);
+    auto lo = [](const TimeAxisRef& a) { return IsTimeAxis(a.type) ? FullLimit(a.fullMin, a.exactMin, a.origin) : a.fullMin; };
+    auto hi = [](const TimeAxisRef& a) { return IsTimeAxis(a.type) ? FullLimit(a.fullMax, a.exactMax, a.origin) : a.fullMax; };
+    return {lo(x), hi(x), lo(y), hi(y)};
 }
 
 void ControlCore::KeepTimePrecision() {
