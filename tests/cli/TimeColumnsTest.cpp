@@ -82,7 +82,7 @@ TEST_F(TimeColumns, IsoDatesAndDateTimesReadAsEpochSeconds) {
 TEST_F(TimeColumns, TimesOfDayCountFromMidnightOf1970) {
     const std::vector<Form> forms = {
         {"12:00", 43200}, {"12:00:00", 43200}, {"12:00:00.5", 43200.5}, {"9:05", 32700},
-        {"00:00", 0},     {"23:59:59.999", 86399.999},
+        {"00:00", 0},     {"23:59:59.999", 86399.999}, {"12:00:00.99999999999999999999", 43201},
     };
     const Read r = Dump(Table(Texts(forms)));
     EXPECT_EQ(r.xTime, "times of day");

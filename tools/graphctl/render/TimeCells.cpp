@@ -1,8 +1,5 @@
 #include "TimeCells.h"
 
-#include <charconv>
-#include <string>
-
 namespace graphctl {
 
 namespace {
@@ -70,12 +67,15 @@ std::optional<int> TextCursor::Digits(size_t least, size_t most) {
 
 double TextCursor::Fraction() {
     if (pos + 1 >= text.size() || (text[pos] != '.' && text[pos] != ',') || !IsDigit(text[pos + 1])) return 0;
-    size_t end = pos + 1;
-    while (end < text.size() && IsDigit(text[end])) ++end;
-    // "0.250" read by from_chars: correctly rounded whatever the digits.
-    const std::string digits = "0." + std::string(text.substr(pos + 1, end - pos - 1));
-    double v = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    // The first 15 digits, exact in a double, so that their quotient by a
+    // power of ten is the decimal correctly rounded; digits beyond them are
+    // below a femtosecond and left out (a fraction stays below 1).
+    static constexpr double kPowers[16] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t end = pos + 1, kept = 0;
+    int64_t digits = 0;
+    for (; end < text.size() && IsDigit(text[end]); ++end)
+        if (kept < 15) digits = digits * 10 + (text[end] - '0'), ++kept;
+    const double v = static_cast<double>(digits) / kPowers[kept];
     pos = end;
     return v;
 }
