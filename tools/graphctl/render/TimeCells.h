@@ -23,7 +23,6 @@ struct CivilTime {
     int zoneHours = 0, zoneMinutes = 0;
 };
 
-bool IsLeapYear(int64_t year);
 int DaysInMonth(int64_t year, int month);  // month 1-12
 // Days from 1970-01-01 to the date (negative before it); the date must be valid.
 int64_t DaysFromCivil(int64_t year, int month, int day);
