@@ -181,6 +181,7 @@ TEST_F(RenderCommand, HelpDocumentsEveryOption) {
     ASSERT_EQ(Render({"--help"}, &out), 0);
     for (const char* option : {"--width", "--type", "--x-type", "--y-cutoff", "--x-base", "--y-range", "--x-tick",
                                "--x-label", "--title", "--legend", "--series", "--settings", "--grid", "--tight",
+                               "--x-min", "--y-max", "--time-format",
                                "example:"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
 }

@@ -28,8 +28,9 @@ void ApplyAxis(ControlCore& c, const AxisOptions& a, bool isX) {
         isX ? c.XTickFixed(true) : c.YTickFixed(true);
     }
     if (a.label) isX ? c.XAxisLabel(*a.label) : c.YAxisLabel(*a.label);
-    if (a.min) isX ? c.XAxisMin(*a.min) : c.YAxisMin(*a.min);
-    if (a.max) isX ? c.XAxisMax(*a.max) : c.YAxisMax(*a.max);
+    // exact limits: XAxisMinExact/XAxisMaxExact (the Single setters round a date to about two minutes)
+    if (a.min) isX ? c.XAxisMin(static_cast<float>(*a.min)) : c.YAxisMin(static_cast<float>(*a.min));
+    if (a.max) isX ? c.XAxisMax(static_cast<float>(*a.max)) : c.YAxisMax(static_cast<float>(*a.max));
 }
 
 struct SeriesPlace {
@@ -81,7 +82,10 @@ std::string DataAsJson(const ChartData& data) {
             .chopped(1)
             .toStdString();
     };
-    std::string out = "{\"DataNull\": " + number(GapValue(data, -999)) + ", \"groups\": [";
+    std::string out = "{\"DataNull\": " + number(GapValue(data, -999)) + ", ";
+    // Only a table whose X column held dates or times says so.
+    if (data.xIsTime) out += std::string("\"xTime\": \"") + (data.xTimeOfDayOnly ? "times of day" : "dates") + "\", ";
+    out += "\"groups\": [";
     for (size_t g = 0; g < data.groups.size(); ++g) {
         const DataGroup& group = data.groups[g];
         out += std::string(g ? ",\n  " : "\n  ") + "{\"x\": [";
@@ -121,6 +125,7 @@ void SetUpChart(ControlCore& c, const ChartData& data, const RenderOptions& o) {
     if (o.points) c.PlotPoints(*o.points);
     if (o.markerSize) c.MarkerSize(*o.markerSize);
     ApplyAxis(c, o.x, true);
+    if (data.xIsTime && !o.x.type) c.XAxisType(kTimeAxis);
     ApplyAxis(c, o.y, false);
 
     std::vector<double> tags;

@@ -18,9 +18,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The control's axis type for dates and times (the values epoch seconds).
+constexpr int32_t kTimeAxis = 2;
+
 struct AxisOptions {
-    std::optional<int32_t> type;  // 0 linear, 1 LogLinear
-    std::optional<float> cutoff, base, min, max;
+    std::optional<int32_t> type;  // 0 linear, 1 LogLinear, kTimeAxis (X only)
+    std::optional<float> cutoff, base;
+    std::optional<double> min, max;  // doubles, so that a date keeps its seconds
     std::optional<float> tick;  // a fixed step for this axis; otherwise the control chooses
     std::optional<std::string> label;
 };
@@ -54,6 +58,7 @@ struct RenderOptions {
     bool grid = false;                    // grid lines at the major ticks
     bool smooth = false;                  // antialiased drawing
     bool tight = false;                   // automatic ranges end at the data, without padding
+    std::optional<std::string> timeZone;  // --time-zone NAME, for the time axis's labels
 };
 
 // Parses argv[first..argc); `needOutput` for render (-o is required).
