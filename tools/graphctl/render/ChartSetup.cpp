@@ -28,9 +28,9 @@ void ApplyAxis(ControlCore& c, const AxisOptions& a, bool isX) {
         isX ? c.XTickFixed(true) : c.YTickFixed(true);
     }
     if (a.label) isX ? c.XAxisLabel(*a.label) : c.YAxisLabel(*a.label);
-    // exact limits: XAxisMinExact/XAxisMaxExact (the Single setters round a date to about two minutes)
-    if (a.min) isX ? c.XAxisMin(static_cast<float>(*a.min)) : c.YAxisMin(static_cast<float>(*a.min));
-    if (a.max) isX ? c.XAxisMax(static_cast<float>(*a.max)) : c.YAxisMax(static_cast<float>(*a.max));
+    // Doubles: a date keeps its seconds (a Single would round it to minutes).
+    if (a.min) isX ? c.XAxisMinExact(*a.min) : c.YAxisMinExact(*a.min);
+    if (a.max) isX ? c.XAxisMaxExact(*a.max) : c.YAxisMaxExact(*a.max);
 }
 
 struct SeriesPlace {
@@ -124,9 +124,17 @@ void SetUpChart(ControlCore& c, const ChartData& data, const RenderOptions& o) {
     if (o.legend) c.DisplayLegend(*o.legend);
     if (o.points) c.PlotPoints(*o.points);
     if (o.markerSize) c.MarkerSize(*o.markerSize);
+    // A column of times puts X on a Time axis, before its limits are set.
+    if (data.xIsTime && !o.x.type) c.XAxisType(AxisTypes::Time);
     ApplyAxis(c, o.x, true);
-    if (data.xIsTime && !o.x.type) c.XAxisType(kTimeAxis);
     ApplyAxis(c, o.y, false);
+    if (o.timeZone) {
+        try {
+            c.TimeZone(*o.timeZone);
+        } catch (const RuntimeError& e) {
+            throw UsageError("--time-zone: " + e.Description());
+        }
+    }
 
     std::vector<double> tags;
     for (const auto& [n, style] : o.series) {

@@ -55,7 +55,7 @@ int32_t AxisType(const std::string& option, const std::string& text, bool isX) {
     std::string t = Lower(text);
     if (t == "linear") return 0;
     if (t == "loglinear" || t == "log") return 1;
-    if (t == "time" && isX) return kTimeAxis;
+    if (t == "time" && isX) return DuzezEvivaDiroduv::AxisTypes::Time;
     if (t == "time") throw UsageError(option + ": only the X axis can be a time axis");
     throw UsageError(option + ": '" + text + "' is not an axis type (linear" + (isX ? ", loglinear or time)" : " or loglinear)"));
 }
@@ -137,8 +137,7 @@ std::optional<XLimit> ReadXLimit(const std::string& text, const std::optional<Ti
 double XLimitValue(const std::string& option, const std::string& text, const std::optional<TimePattern>& pattern) {
     const auto limit = ReadXLimit(text, pattern);
     if (!limit) throw UsageError(option + ": '" + text + "' is not a number, a date or a time");
-    // The control's limits are Singles today, so a number must fit one.
-    // exact limits: XAxisMinExact/XAxisMaxExact
+    // A number must fit the Single range properties of other axes.
     if (!limit->isTimeText) SingleOf(option, text, limit->value);
     return limit->value;
 }
@@ -275,7 +274,7 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
     for (const auto& [axis, name] : {std::pair{&o.x, "x"}, std::pair{&o.y, "y"}})
         if (axis->min && axis->max && !(*axis->min < *axis->max))
             throw UsageError(std::string("--") + name + "-min must be below --" + name + "-max");
-    o.table.xTime = o.x.type == kTimeAxis;
+    o.table.xTime = o.x.type == DuzezEvivaDiroduv::AxisTypes::Time;
     if (needOutput && o.output.empty() && !o.dumpData) throw UsageError("no output file given (-o OUT)");
     if (static_cast<int64_t>(o.width) * o.height > kMaxChartPixels)
         throw UsageError("the chart may have at most " + std::to_string(kMaxChartPixels) + " pixels (--width x --height)");
@@ -330,6 +329,8 @@ std::string RenderHelp(const std::string& sub) {
            "                               1-12 with %p AM/PM, %M minute, %S second (12.5\n"
            "                               too), %z zone (none: UTC), %% a percent sign; e.g.\n"
            "                               %d-%b-%y reads 19-Sep-03, %m/%d/%Y 9/19/2003\n"
+           "  --time-zone NAME             label a time axis in local time of an IANA zone\n"
+           "                               (Europe/Berlin, America/New_York; default UTC)\n"
            "  --x COL, --y COL[,COL...]    the columns to plot, by header name or number\n"
            "                               (default: the first is X, the others series)\n"
            "  --delimiter comma|semicolon|tab|space   the separator (default: found\n"

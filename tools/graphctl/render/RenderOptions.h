@@ -18,11 +18,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The control's axis type for dates and times (the values epoch seconds).
-constexpr int32_t kTimeAxis = 2;
-
 struct AxisOptions {
-    std::optional<int32_t> type;  // 0 linear, 1 LogLinear, kTimeAxis (X only)
+    std::optional<int32_t> type;  // 0 linear, 1 LogLinear, 2 Time (X only; values are epoch seconds)
     std::optional<float> cutoff, base;
     std::optional<double> min, max;  // doubles, so that a date keeps its seconds
     std::optional<float> tick;  // a fixed step for this axis; otherwise the control chooses
