@@ -108,7 +108,8 @@ private:
                 if (utc >= p.end) break;
                 const double value = static_cast<double>(utc) + static_cast<double>(micro) / kMicro;
                 if (value > g_.high) return true;
-                if (utc < p.begin || value < g_.low) continue;
+                // Far from 1970 a double may not tell microseconds apart.
+                if (utc < p.begin || value < g_.low || (!ticks.empty() && value <= ticks.back().value)) continue;
                 ticks.push_back({value, local, micro});
                 if (Full(ticks)) return true;
             }

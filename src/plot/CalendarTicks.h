@@ -1,4 +1,4 @@
-// Choosing the ticks of a time axis: steps of the calendar (0.5 s ... 30 s,
+// Choosing the ticks of a time axis: steps of the calendar (1 us ... 30 s,
 // 1 ... 30 min, 1 ... 12 h, days, weeks from Mondays, months, quarters,
 // years, decades and beyond) whose ticks fall on boundaries of a zone's
 // local clock: whole seconds and minutes, local whole hours across a

@@ -55,6 +55,8 @@ public:
     bool AlwaysUtc() const;
 
 private:
+    TimeZone() = default;  // no types yet: only Utc and the file reader make zones
+
     struct LocalType {
         int32_t offset = 0;
         bool dst = false;

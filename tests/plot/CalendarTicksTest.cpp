@@ -237,6 +237,14 @@ TEST(CalendarTicks, ShortAxesAndGoalsWithoutTicks) {
     EXPECT_LE(t->values.size(), 2u);
     CheckTicks(Goal(1772627415.3, 1772627425.3, 1500, true, utc), *t, "short");
 
+    // In the year 9892 a double holds about five decimals of a second: a view
+    // of two milliseconds still gets ticks of its own.
+    const TimeTickGoal far = Goal(2.5e11, 2.5e11 + 2e-3, 12000, true, utc);
+    t = ChooseTimeTicks(far);
+    ASSERT_TRUE(t);
+    EXPECT_GE(t->values.size(), 3u);
+    CheckTicks(far, *t, "far");
+
     TimeTickGoal g = Goal(1772627415.3, 1772627425.3, 6000, true, utc);
     auto none = [](TimeTickGoal goal) { return !ChooseTimeTicks(goal); };
     EXPECT_TRUE(none([&] { auto x = g; x.zone = nullptr; return x; }()));

@@ -22,13 +22,16 @@ TimeZone Zone(const std::string& name) {
     return zone ? *zone : TimeZone::Utc();
 }
 
+// What a zone (by name, or by its rule) shows at an instant.
+struct Shown {
+    const char* zone;
+    int64_t utc;
+    int32_t offset;
+    const char* abbreviation;
+};
+
 TEST(TimeZones, OffsetsAndAbbreviationsAsPythonGivesThem) {
-    struct Case {
-        const char* zone;
-        int64_t utc;
-        int32_t offset;
-        const char* abbreviation;
-    } cases[] = {
+    const Shown cases[] = {
         {"Europe/Berlin", 1774745999, 3600, "CET"},             // 2026-03-29T00:59:59Z
         {"Europe/Berlin", 1774746000, 7200, "CEST"},            // 2026-03-29T01:00:00Z
         {"Europe/Berlin", 1792889999, 7200, "CEST"},            // 2026-10-25T00:59:59Z
@@ -58,7 +61,7 @@ TEST(TimeZones, OffsetsAndAbbreviationsAsPythonGivesThem) {
         {"Pacific/Apia", 1325239199, -36000, "-10"},            // 2011-12-30T09:59:59Z
         {"Pacific/Apia", 1325239200, 50400, "+14"},             // 2011-12-30T10:00:00Z, a day skipped
     };
-    for (const Case& c : cases) {
+    for (const Shown& c : cases) {
         const TimeZone zone = Zone(c.zone);
         EXPECT_EQ(zone.Name(), c.zone);
         EXPECT_EQ(zone.OffsetAt(c.utc), c.offset) << c.zone << " at " << c.utc;
@@ -168,8 +171,6 @@ TEST(TimeZones, BadNamesAndMissingZonesAreRefused) {
     EXPECT_EQ(error, "unknown time zone 'Europe/Berlin?UTC'");
     EXPECT_FALSE(TimeZone::Load("zone.tab", error));  // no zone has a '.' in its name
     EXPECT_EQ(error, "unknown time zone 'zone.tab'");
-    EXPECT_FALSE(TimeZone::Load("right/UTC", error));
-    EXPECT_NE(error.find("leap seconds"), std::string::npos) << error;
 }
 
 // A zone file put together field by field.
@@ -184,6 +185,7 @@ struct ZoneFile {
     std::vector<LocalType> types{{3600, 0, 0}};
     std::string chars = std::string("CET\0CEST\0", 9);
     std::string footer = "CET-1CEST,M3.5.0,M10.5.0/3";
+    uint32_t leaps = 0;  // leap-second records, all zero
 
     std::string Bytes() const {
         std::string out;
@@ -194,7 +196,7 @@ struct ZoneFile {
             out += "TZif";
             out += version;
             out += std::string(15, '\0');
-            for (uint64_t count : {0ul, 0ul, 0ul, times.size(), types.size(), chars.size()}) put(count, 4);
+            for (uint64_t count : {0ul, 0ul, uint64_t{leaps}, times.size(), types.size(), chars.size()}) put(count, 4);
             for (int64_t t : times) put(static_cast<uint64_t>(t), timeSize);
             for (uint8_t i : typeOf) out += static_cast<char>(i);
             for (const LocalType& t : types) {
@@ -203,6 +205,7 @@ struct ZoneFile {
                 out += static_cast<char>(t.abbreviation);
             }
             out += chars;
+            out += std::string(leaps * (timeSize + 4), '\0');
         };
         block(4);
         if (version != '\0') {
@@ -232,12 +235,7 @@ TEST(ZoneInfoBytes, WellFormedFilesOfEachKind) {
     EXPECT_EQ(zone->OffsetAt(4131302400), 7200);
 
     // Rules alone, with no transitions, and their forms.
-    struct Case {
-        const char* footer;
-        int64_t utc;
-        int32_t offset;
-        const char* abbreviation;
-    } cases[] = {
+    const Shown rules[] = {
         {"CET-1CEST,M3.5.0,M10.5.0/3", 4118083200, 7200, "CEST"},  // 2100-07-01
         {"CET-1CEST,M3.5.0,M10.5.0/3", 4131302400, 3600, "CET"},   // 2100-12-01
         {"<+0545>-5:45", 1767225600, 20700, "+0545"},
@@ -252,15 +250,15 @@ TEST(ZoneInfoBytes, WellFormedFilesOfEachKind) {
         {"XXX3YYY,59/0,299/0", 1906502400, -7200, "YYY"},                          // zero-based days
         {"EST5EDT,0/0,J365/25", 1893456000, -14400, "EDT"},                        // summer time all year
     };
-    for (const Case& c : cases) {
+    for (const Shown& c : rules) {
         ZoneFile f;
         f.types = {{0, 0, 0}};
         f.chars = std::string("LMT\0", 4);
-        f.footer = c.footer;
+        f.footer = c.zone;
         zone = FromBytes(f.Bytes(), error);
-        ASSERT_TRUE(zone) << c.footer << ": " << error;
-        EXPECT_EQ(zone->OffsetAt(c.utc), c.offset) << c.footer;
-        EXPECT_EQ(zone->AbbreviationAt(c.utc), c.abbreviation) << c.footer;
+        ASSERT_TRUE(zone) << c.zone << ": " << error;
+        EXPECT_EQ(zone->OffsetAt(c.utc), c.offset) << c.zone;
+        EXPECT_EQ(zone->AbbreviationAt(c.utc), c.abbreviation) << c.zone;
     }
 }
 
@@ -283,6 +281,7 @@ TEST(ZoneInfoBytes, MalformedFilesAreRefused) {
         {"a rule with more after it", [](ZoneFile& f) { f.footer = "CET-1CEST,M3.5.0,M10.5.0/3x"; }},
         {"an unclosed name", [](ZoneFile& f) { f.footer = "<+05-5"; }},
         {"an offset of 25 hours", [](ZoneFile& f) { f.footer = "XXX-25"; }},
+        {"leap seconds", [](ZoneFile& f) { f.leaps = 2; }},
     };
     for (const Case& c : cases) {
         ZoneFile f;
@@ -293,6 +292,10 @@ TEST(ZoneInfoBytes, MalformedFilesAreRefused) {
     }
 
     std::string error;
+    ZoneFile leaping;
+    leaping.leaps = 1;
+    EXPECT_FALSE(FromBytes(leaping.Bytes(), error));
+    EXPECT_EQ(error, "time zone 'Test': it counts leap seconds, which time axes do not");
     EXPECT_FALSE(FromBytes("Europe/Berlin\n", error));
     EXPECT_EQ(error, "time zone 'Test': not a zoneinfo file");
 
