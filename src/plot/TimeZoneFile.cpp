@@ -59,26 +59,23 @@ public:
     explicit TimeZoneFileReader(std::string_view bytes) : bytes_(bytes) {}
 
     std::optional<TimeZone> Read(std::string& why) {
-        Counts first;
+        Counts counts;
         char version = 0;
-        if (!Header(0, first, version, why)) return std::nullopt;
+        if (!Header(0, counts, version, why)) return std::nullopt;
         size_t at = kHeaderSize;
         const bool wide = version != 0;
-        if (wide) {  // the 32-bit data is only skipped
-            const uint64_t size = BlockSize(first, 4);
+        if (wide) {  // the 32-bit data is only skipped; the second header counts the 64-bit data
+            const uint64_t size = BlockSize(counts, 4);
             if (size > bytes_.size() - at) {
                 Fail(why, "the data is cut short");
                 return std::nullopt;
             }
             at += static_cast<size_t>(size);
-            Counts second;
-            char again = 0;
-            if (!Header(at, second, again, why)) return std::nullopt;
-            first = second;
+            if (!Header(at, counts, version, why)) return std::nullopt;
             at += kHeaderSize;
         }
         TimeZone zone;
-        if (!Data(at, first, wide ? 8 : 4, zone, why)) return std::nullopt;
+        if (!Data(at, counts, wide ? 8 : 4, zone, why)) return std::nullopt;
         if (wide && !Footer(at, zone, why)) return std::nullopt;
         return zone;
     }
@@ -255,7 +252,7 @@ private:
                 zone.types_.push_back(dst);
                 if (Take(',')) {
                     if (!Date(rule.start) || !Take(',') || !Date(rule.end)) return false;
-                } else {  // no dates: the United States' rule, as the reference code assumes
+                } else {  // no dates: the United States' rule, the usual default
                     rule.start = {'M', 0, 2, 3, 7200};
                     rule.end = {'M', 0, 1, 11, 7200};
                 }
