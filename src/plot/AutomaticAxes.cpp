@@ -34,6 +34,7 @@ constexpr double kTargetSpacingInLabels = 3;
 constexpr double kLeastTargetSpacing = 900;  // twips
 constexpr double kMaxTargetCount = 10;
 constexpr int32_t kFewestLabels = 3, kMostLabels = 12;
+constexpr double kSecondsPerDay = 86400;
 
 // The clearance between two labels: along X a share of the left label's
 // width (more than the drawing's own thinning needs), along Y a share of the
@@ -231,7 +232,9 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         goal.zone = &Zone();
         goal.textWidth = [&](const std::string& text) { return static_cast<double>(measure.Width(text)); };
         goal.textHeight = std::max(kLineSpacingY * measure.Height(), 1.05 * hLayout) / kLineSpacingY;
-        std::optional<TimeTicks> chosen = length > 0 ? ChooseTimeTicks(goal) : std::nullopt;
+        std::optional<TimeTicks> chosen;
+        if (axis.fixedStep) chosen = FixedTimeTicks(goal.low, goal.high, hostStep, Zone());
+        if (!chosen && length > 0) chosen = ChooseTimeTicks(goal);
         if (!chosen || chosen->values.empty())
             return ComputeAxisTicks(axis.tvLow, axis.tvHigh, hostStep, linear, axis.cutoff, axis.base);
         AxisTicks ticks;
@@ -242,7 +245,11 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         ticks.labels = std::move(chosen->labels);
         ticks.step = ToSingle(chosen->nominalStep);
         ticks.start = ToSingle(ticks.values.front());
-        for (auto& [t, text] : chosen->context) ticks.context.emplace_back(t - origin, std::move(text));
+        // A view within the first day of 1970 holds times of day (a log's
+        // clock times without a date): no date is written under them.
+        const bool timesOfDay = goal.low >= 0 && goal.high <= kSecondsPerDay;
+        if (!timesOfDay)
+            for (auto& [t, text] : chosen->context) ticks.context.emplace_back(t - origin, std::move(text));
         return ticks;
     };
 

@@ -264,4 +264,28 @@ std::optional<TimeTicks> ChooseTimeTicks(const TimeTickGoal& goal) {
     return result;
 }
 
+std::optional<TimeTicks> FixedTimeTicks(double low, double high, double step, const ZoneRules& zone, size_t most) {
+    if (!(step > 0) || !std::isfinite(low) || !std::isfinite(high) || !(low < high)) return std::nullopt;
+    if ((high - low) / step > static_cast<double>(most)) return std::nullopt;
+    const std::optional<LocalClock> start = LocalClockAt(low, zone, 0);
+    if (!start) return std::nullopt;
+    TimeTicks ticks;
+    ticks.nominalStep = step;
+    ticks.unit = std::fmod(step, 86400) == 0 ? "day" : std::fmod(step, 60) == 0 ? "minute" : "second";
+    const double offset = start->offset;
+    std::string lastContext;
+    for (double k = std::ceil((low + offset) / step); ; k += 1) {
+        const double t = k * step - offset;
+        if (t > high) break;
+        if (t < low) continue;
+        ticks.values.push_back(t);
+        ticks.labels.push_back(FormatTimeLabelForUnit(t, zone, ticks.unit, step));
+        std::string context = FormatTimeContextForUnit(t, zone, ticks.unit);
+        if (!context.empty() && context != lastContext) ticks.context.emplace_back(t, context);
+        lastContext = std::move(context);
+    }
+    if (ticks.values.empty()) return std::nullopt;
+    return ticks;
+}
+
 }  // namespace DuzezEvivaDiroduv

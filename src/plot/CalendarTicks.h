@@ -48,4 +48,10 @@ struct TimeTicks {
 // any step (below a microsecond).
 std::optional<TimeTicks> ChooseTimeTicks(const TimeTickGoal& goal);
 
+// Ticks at whole multiples of a step the host fixed (seconds), counted on the
+// local clock at the view's start, labelled in the step's unit; none for a
+// step that is not positive or would give more than `most` ticks.
+std::optional<TimeTicks> FixedTimeTicks(double low, double high, double step, const ZoneRules& zone,
+                                        size_t most = 1000);
+
 }  // namespace DuzezEvivaDiroduv
