@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <vector>
 
 #include "DuzezEvivaDiroduv/DataRow.h"
@@ -128,6 +129,7 @@ TEST_F(TimeAxis, ExactLimitsAndTheZoneAreSavedAndReadBack) {
     Register(Seconds(kMar4th2026, 100));
     control->XAxisMinExact(kMar4th2026 + 10.125);
     control->XAxisMaxExact(kMar4th2026 + 30.5);
+    control->TimeZone("Europe/Berlin");
     platform::PropertyTextFile saved;
     control->UserControl_WriteProperties(saved);
     Recreate();
@@ -137,6 +139,14 @@ TEST_F(TimeAxis, ExactLimitsAndTheZoneAreSavedAndReadBack) {
     EXPECT_DOUBLE_EQ(control->XAxisMinExact(), kMar4th2026 + 10.125);
     EXPECT_DOUBLE_EQ(control->XAxisMaxExact(), kMar4th2026 + 30.5);
     EXPECT_EQ(control->XAxisMax(), static_cast<float>(kMar4th2026 + 30.5));
+    EXPECT_EQ(control->TimeZone(), "Europe/Berlin");
+    EXPECT_EQ(control->TimeText(kMar4th2026), "2026-03-04T01:00:00+01:00") << "the zone is in use again";
+    // A zone this machine does not know keeps its name and labels in UTC.
+    platform::PropertyTextFile foreign = platform::PropertyTextFile::Parse(
+        std::regex_replace(saved.Text(), std::regex("Europe/Berlin"), "Nowhere/Atlantis"), "foreign");
+    control->UserControl_ReadProperties(foreign);
+    EXPECT_EQ(control->TimeZone(), "Nowhere/Atlantis");
+    EXPECT_EQ(control->TimeText(kMar4th2026), "2026-03-04T00:00:00Z");
 }
 
 TEST_F(TimeAxis, LeavingTimeGivesPlainSecondsAgain) {
