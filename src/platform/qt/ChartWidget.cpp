@@ -254,6 +254,22 @@ QPointF ChartWidget::dataToPixel(double x, double y) const {
     return QPointF(picture->mapTo(this, QPoint(0, 0))) + onPicture;
 }
 
+QPointF ChartWidget::pixelToData(const QPointF& pixel) const {
+    const QWidget* picture = &d_->site.pictureBox(platform::PictureId::Picture_graph);
+    const QPointF onPicture = pixel - QPointF(picture->mapTo(this, QPoint(0, 0)));
+    double x = 0, y = 0;
+    Core(d_->control).PixelToDataExact(static_cast<float>(onPicture.x() * d_->site.TwipsPerPixelX()),
+                                       static_cast<float>(onPicture.y() * d_->site.TwipsPerPixelY()), x, y);
+    return {x, y};
+}
+
+QString ChartWidget::valueText(double value, Qt::Orientation axis) const {
+    const ControlCore& c = Core(d_->control);
+    const int32_t type = axis == Qt::Horizontal ? c.axes.XAxisType : c.axes.YAxisType;
+    if (type == AxisTypes::Time) return QString::fromStdString(c.TimeText(value));
+    return QString::number(value, 'g', 8);
+}
+
 void ChartWidget::refresh() {
     const QSize px = d_->site.widget()->size();
     if (px != size()) d_->site.resizeControl(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
