@@ -17,50 +17,52 @@ namespace {
 constexpr float kUnset = -99999.0f;
 constexpr double kFarInWidths = 256;  // as the origin's own rule (src/scaling/TimeOrigin.cpp)
 
-struct ExactLimit {
-    ControlCore& c;
-    bool isX, isMin;
-    float& view() const { return isX ? (isMin ? c.axes.XViewMin : c.axes.XViewMax) : (isMin ? c.axes.YViewMin : c.axes.YViewMax); }
-    float& full() const { return isX ? (isMin ? c.axes.XFullMin : c.axes.XFullMax) : (isMin ? c.axes.YFullMin : c.axes.YFullMax); }
-    float other() const { return isX ? (isMin ? c.axes.XViewMax : c.axes.XViewMin) : (isMin ? c.axes.YViewMax : c.axes.YViewMin); }
-    double origin() const { return isX ? c.axes.XTimeOrigin : c.axes.YTimeOrigin; }
-    bool time() const { return IsTimeAxis(isX ? c.axes.XAxisType : c.axes.YAxisType); }
-    const char* name() const { return isX ? (isMin ? "XAxisMin" : "XAxisMax") : (isMin ? "YAxisMin" : "YAxisMax"); }
+// One limit of one axis: its Single view and full-range fields.
+template <class Control>
+auto& ViewField(Control& c, bool isX, bool isMin) {
+    auto& a = c.axes;
+    return isX ? (isMin ? a.XViewMin : a.XViewMax) : (isMin ? a.YViewMin : a.YViewMax);
+}
 
-    double Get() const {
-        const float v = view();
-        if (!time() || v == kUnset) return v;
-        return origin() + v;
-    }
+bool IsTime(const ControlCore& c, bool isX) { return IsTimeAxis(isX ? c.axes.XAxisType : c.axes.YAxisType); }
+double Origin(const ControlCore& c, bool isX) { return isX ? c.axes.XTimeOrigin : c.axes.YTimeOrigin; }
 
-    void Set(double value) {
-        if (!time() || value == kUnset) {
-            view() = full() = ToSingle(value);
-        } else {
-            if (!std::isfinite(value)) Raise(ErrorNumber::InvalidPropertyValue);
-            // The origin comes to the new limit unless the other limit is
-            // near enough to share it without losing the range's precision.
-            const double t = value - origin();
-            const float o = other();
-            const double width = std::fabs(t - o);
-            const bool shared = o != kUnset && std::fabs(t) <= kFarInWidths * width && std::fabs(o) <= kFarInWidths * width;
-            if (!shared) c.MoveTimeOrigin(isX, std::floor(t));
-            view() = full() = ToSingle(value - origin());
-        }
-        c.NotifyChanged(name());
+double ExactLimit(const ControlCore& c, bool isX, bool isMin) {
+    const float v = ViewField(c, isX, isMin);
+    if (!IsTime(c, isX) || v == kUnset) return v;
+    return Origin(c, isX) + v;
+}
+
+void SetExactLimit(ControlCore& c, bool isX, bool isMin, double value) {
+    float& view = ViewField(c, isX, isMin);
+    float& full = isX ? (isMin ? c.axes.XFullMin : c.axes.XFullMax) : (isMin ? c.axes.YFullMin : c.axes.YFullMax);
+    if (!IsTime(c, isX) || value == kUnset) {
+        view = full = ToSingle(value);
+    } else {
+        if (!std::isfinite(value)) Raise(ErrorNumber::InvalidPropertyValue);
+        // The origin comes to the new limit unless the other limit is near
+        // enough to share it without losing the range's precision.
+        const double t = value - Origin(c, isX);
+        const float other = ViewField(c, isX, !isMin);
+        const double width = std::fabs(t - other);
+        const bool shared = other != kUnset && std::fabs(t) <= kFarInWidths * width &&
+                            std::fabs(other) <= kFarInWidths * width;
+        if (!shared) c.MoveTimeOrigin(isX, std::floor(t));
+        view = full = ToSingle(value - Origin(c, isX));
     }
-};
+    c.NotifyChanged(isX ? (isMin ? "XAxisMin" : "XAxisMax") : (isMin ? "YAxisMin" : "YAxisMax"));
+}
 
 }  // namespace
 
-double ControlCore::XAxisMinExact() const { return ExactLimit{const_cast<ControlCore&>(*this), true, true}.Get(); }
-void ControlCore::XAxisMinExact(double value) { ExactLimit{*this, true, true}.Set(value); }
-double ControlCore::XAxisMaxExact() const { return ExactLimit{const_cast<ControlCore&>(*this), true, false}.Get(); }
-void ControlCore::XAxisMaxExact(double value) { ExactLimit{*this, true, false}.Set(value); }
-double ControlCore::YAxisMinExact() const { return ExactLimit{const_cast<ControlCore&>(*this), false, true}.Get(); }
-void ControlCore::YAxisMinExact(double value) { ExactLimit{*this, false, true}.Set(value); }
-double ControlCore::YAxisMaxExact() const { return ExactLimit{const_cast<ControlCore&>(*this), false, false}.Get(); }
-void ControlCore::YAxisMaxExact(double value) { ExactLimit{*this, false, false}.Set(value); }
+double ControlCore::XAxisMinExact() const { return ExactLimit(*this, true, true); }
+void ControlCore::XAxisMinExact(double value) { SetExactLimit(*this, true, true, value); }
+double ControlCore::XAxisMaxExact() const { return ExactLimit(*this, true, false); }
+void ControlCore::XAxisMaxExact(double value) { SetExactLimit(*this, true, false, value); }
+double ControlCore::YAxisMinExact() const { return ExactLimit(*this, false, true); }
+void ControlCore::YAxisMinExact(double value) { SetExactLimit(*this, false, true, value); }
+double ControlCore::YAxisMaxExact() const { return ExactLimit(*this, false, false); }
+void ControlCore::YAxisMaxExact(double value) { SetExactLimit(*this, false, false, value); }
 
 std::string ControlCore::TimeZone() const { return cfg.TimeZone; }
 
