@@ -15,7 +15,6 @@ namespace DuzezEvivaDiroduv {
 namespace {
 
 constexpr float kUnset = -99999.0f;
-constexpr double kFarInWidths = 256;  // as the origin's own rule (src/scaling/TimeOrigin.cpp)
 
 // One limit of one axis: its Single view and full-range fields.
 template <class Control>
@@ -45,8 +44,8 @@ void SetExactLimit(ControlCore& c, bool isX, bool isMin, double value) {
         const double t = value - Origin(c, isX);
         const float other = ViewField(c, isX, !isMin);
         const double width = std::fabs(t - other);
-        const bool shared = other != kUnset && std::fabs(t) <= kFarInWidths * width &&
-                            std::fabs(other) <= kFarInWidths * width;
+        const bool shared = other != kUnset && std::fabs(t) <= kTimeOriginFarInWidths * width &&
+                            std::fabs(other) <= kTimeOriginFarInWidths * width;
         if (!shared) c.MoveTimeOrigin(isX, std::floor(t));
         view = full = ToSingle(value - Origin(c, isX));
     }

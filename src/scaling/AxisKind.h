@@ -13,4 +13,9 @@ inline bool IsTimeAxis(int32_t type) { return type == AxisTypes::Time; }
 inline bool IsLinearScale(int32_t type) { return type == AxisTypes::linear || type == AxisTypes::Time; }
 inline bool IsLogLinearScale(int32_t type) { return !IsLinearScale(type); }
 
+// A Time axis's view may lie this many of its widths from the axis's origin
+// before the origin moves to it: a Single then still resolves about a
+// 2^-15th of the view.
+constexpr double kTimeOriginFarInWidths = 256;
+
 }  // namespace DuzezEvivaDiroduv

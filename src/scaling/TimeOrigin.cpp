@@ -17,9 +17,6 @@ namespace {
 
 constexpr float kUnset = -99999.0f;
 constexpr double kMissingBelow = -1e30;
-// The view may lie this many of its widths from the origin: a Single then
-// still resolves about a 2^-15th of the width.
-constexpr double kFarInWidths = 256;
 
 struct TimeAxisRef {
     double& origin;
@@ -98,7 +95,7 @@ double ControlCore::TimeOriginNear(bool isX, double lo, double hi) {
     if (!IsTimeAxis(isX ? axes.XAxisType : axes.YAxisType)) return 0;
     const double width = hi - lo;
     if (!(width > 0) || !std::isfinite(width)) return 0;
-    if (std::max(std::fabs(lo), std::fabs(hi)) <= kFarInWidths * width) return 0;
+    if (std::max(std::fabs(lo), std::fabs(hi)) <= kTimeOriginFarInWidths * width) return 0;
     // Whole seconds keep the origin a plain number; a view narrower than a
     // second takes its own start.
     const double delta = width >= 1 ? std::floor(lo) : lo;
