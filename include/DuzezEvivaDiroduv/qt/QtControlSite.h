@@ -132,6 +132,8 @@ public:
     platform::MsgBoxResult MsgBox(const std::string& text, platform::MsgBoxButtons buttons) override;
     std::optional<std::string> GetSaveFileName(const platform::SaveFileRequest& request) override;
     platform::Printer& ThePrinter() override;
+    // Qt's print dialog, on a platform people look at and unless the answers are scripted.
+    platform::PrintDialogAnswer PrintDialog() override;
     platform::Clipboard& TheClipboard() override;
     void DoEvents() override;
     std::string CurDir() const override;

@@ -514,6 +514,14 @@ std::optional<std::string> QtControlSite::GetSaveFileName(const platform::SaveFi
 }
 
 platform::Printer& QtControlSite::ThePrinter() { return *printer_; }
+
+platform::PrintDialogAnswer QtControlSite::PrintDialog() {
+    // Where no one sees the screen (offscreen, minimal) or a script answers,
+    // the control asks its own question, which the script expects.
+    const QString platform = QGuiApplication::platformName();
+    if (responder_ || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return {};
+    return printer_->RunDialog(surface_);
+}
 platform::Clipboard& QtControlSite::TheClipboard() { return *clipboard_; }
 
 void QtControlSite::setPrinterPdf(const std::string& path, float w, float h, int32_t dpi) {
