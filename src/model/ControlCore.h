@@ -444,6 +444,17 @@ public:
     void DeviceRectangle(float xdp1, float ydp1, float xdp2, float ydp2, int32_t BorderColour,
                          int32_t FillColour);
     void DeviceText(float text_angle, float x, float y, const std::string& chstr);
+    // The height DeviceText gives the chart's font on a device of that many units an inch.
+    int32_t ChartFontHeight(double unitsPerInch) const;
+    // The width of a chart text of that weight as the readers of the
+    // metafile being drawn will set it, in twips; -1 outside a metafile
+    // drawing or where the device cannot tell.
+    double MetafileTextWidth(const std::string& text, int32_t weight) const;
+    // The room a text takes that was measured `measured` twips wide: that,
+    // or what the metafile's readers will give it where that is more.
+    double RoomForText(double measured, const std::string& text, int32_t weight) const {
+        return std::max(measured, MetafileTextWidth(text, weight));
+    }
     void DrawAxisLabels(int32_t IsXLabel, float text_angle);
     void PlotMarker(float x, float y, int32_t marker_ind, int32_t LineColour);
     // The recorder of the graphics stream.

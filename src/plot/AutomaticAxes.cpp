@@ -3,6 +3,7 @@
 // padded off the frame; grid lines; the common factor of long labels.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <unordered_map>
 
@@ -59,19 +60,26 @@ platform::LogFont TickLabelFont(const platform::FontRef& titleFont, const platfo
 }
 
 // Label extents in the drawing font, each text measured once and kept.
+// `room` widens a measured width (for a metafile's readers); widths it
+// widened are kept apart from the screen's.
 class LabelMeasure {
 public:
+    using Room = std::function<float(const std::string& text, float measured)>;
     LabelMeasure(const platform::ControlSite& site, platform::LogFont font,
-                 std::unordered_map<std::string, float>& kept)
-        : site_(site), font_(std::move(font)), height_(site.DrawnTextHeight(font_)), kept_(kept) {
-        fontKey_ = font_.Face() + '\x1f' + std::to_string(font_.height) + '\x1f';
+                 std::unordered_map<std::string, float>& kept, Room room = {})
+        : site_(site), font_(std::move(font)), height_(site.DrawnTextHeight(font_)), kept_(kept),
+          room_(std::move(room)) {
+        fontKey_ = font_.Face() + '\x1f' + std::to_string(font_.height) + (room_ ? "\x1f+\x1f" : "\x1f");
         if (kept_.size() > kMostKeptWidths) kept_.clear();
     }
 
     float Width(const std::string& text) {
         key_.assign(fontKey_).append(text);
         auto [it, added] = kept_.try_emplace(key_, 0.0f);
-        if (added) it->second = site_.DrawnTextWidth(font_, text);
+        if (added) {
+            const float measured = site_.DrawnTextWidth(font_, text);
+            it->second = room_ ? room_(text, measured) : measured;
+        }
         return it->second;
     }
     float Height() const { return height_; }
@@ -82,6 +90,7 @@ private:
     platform::LogFont font_;
     float height_;
     std::unordered_map<std::string, float>& kept_;
+    Room room_;
     std::string fontKey_, key_;
 };
 
@@ -122,7 +131,13 @@ double PaddedLinear(double limit, double span, double step, bool lower) {
 }  // namespace
 
 AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool xPad, bool yPad) {
-    LabelMeasure measure(site_, TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY()), LabelWidths);
+    LabelMeasure::Room room;
+    if (dev.MetafileMode)
+        room = [this](const std::string& text, float measured) {
+            return static_cast<float>(RoomForText(measured, text, kNormalWeight));
+        };
+    LabelMeasure measure(site_, TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY()), LabelWidths,
+                         std::move(room));
     const float hLayout = site_.TextHeight("X");
     auto& tv = geo.TransformedView;
     AxisRef xAxis{true, axes.XViewMin, axes.XViewMax, axes.XFullMin, axes.XFullMax, axes.XAxisType,
@@ -343,7 +358,8 @@ void ControlCore::DrawTickSuffixes(const AxisTicks& xTicks, const AxisTicks& yTi
     // X: under the labels, ending at the axis's right end.
     const float row = static_cast<float>(r[4] + 2.05 * h);
     if (!xTicks.suffix.empty()) {
-        const float w = site_.DrawnTextWidth(font, xTicks.suffix);
+        const float w = static_cast<float>(
+            RoomForText(site_.DrawnTextWidth(font, xTicks.suffix), xTicks.suffix, kNormalWeight));
         DeviceText(0, r[2] - w, row, xTicks.suffix);
     }
     // Time: each larger unit under the tick where it starts, kept inside the
@@ -353,7 +369,7 @@ void ControlCore::DrawTickSuffixes(const AxisTicks& xTicks, const AxisTicks& yTi
     const float rightmost = static_cast<float>(geo.PlotRightLimit);
     float freeFrom = -std::numeric_limits<float>::infinity();
     for (const auto& [t, text] : xTicks.context) {
-        const float w = site_.DrawnTextWidth(font, text);
+        const float w = static_cast<float>(RoomForText(site_.DrawnTextWidth(font, text), text, kNormalWeight));
         float x = static_cast<float>(r[1] + (t - geo.TransformedView[1]) * scale - w / 2);
         x = std::max(x, std::max(r[1] - w / 2, 0.0f));
         x = std::min(x, rightmost - w);

@@ -89,6 +89,8 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), d_(std::make_unique
     d_->control.MouseZoom(true);
     d_->control.HoverReadout(true);
     setFocusPolicy(Qt::StrongFocus);
+    // On a screen of another density the chart is drawn again at its resolution.
+    d_->site.setDevicePixelRatioObserver([this] { d_->control.Refresh(); });
 }
 
 ChartWidget::~ChartWidget() { d_->control.SetEventSink(nullptr); }

@@ -39,6 +39,8 @@ Session::Session(std::ostream& out, const SessionOptions& options)
       prompts_([this](const std::string& l) { Emit(l); }, site_),
       events_([this](const std::string& l) { Emit(l); }) {
     site_.setPromptResponder(&prompts_);
+    // Scripts address the pixels the host sees, whatever screen is about.
+    site_.setDevicePixelRatio(1);
     CreateInstance(options.width, options.height, options.load);
     // Attached after the start-up instance exists: what creating and loading
     // it reports answers no request.

@@ -184,7 +184,8 @@ int RunRender(int argc, char** argv, int first) {
             else throw UsageError("--dump-data shows tables; this file is JSON already");
             return 0;
         }
-        KindOf(o.output);
+        if (KindOf(o.output) != OutputKind::Png && o.scale)
+            throw UsageError("--scale and --dpi are for PNG pictures; SVG, EMF, PDF and JSON keep their own resolution");
         CheckWritable(o.output);
         PhaseTimer timer(o.timings);
         ChartData data = LoadChartData(o);
@@ -193,6 +194,8 @@ int RunRender(int argc, char** argv, int first) {
         qt::OutputPrompts prompts;
         qt::QtControlSite site(nullptr, o.width * kTwipsPerPixel, o.height * kTwipsPerPixel);
         site.setPromptResponder(&prompts);
+        // The density asked for, or the host's own pixels whatever screen is about.
+        site.setDevicePixelRatio(o.scale.value_or(1.0));
         ControlCore control(site);
         timer.Done("create control");
         try {
@@ -360,6 +363,8 @@ int RunView(int argc, char** argv, int first) {
         // A viewer redraws the chart at the window's new size, as the user expects.
         ResizeRedraw redraw(control);
         site.widget()->installEventFilter(&redraw);
+        // and at the density of the screen it is moved to.
+        site.setDevicePixelRatioObserver([&control] { control.Refresh(); });
         window.resize(site.widget()->width(), site.widget()->height() + window.statusBar()->sizeHint().height());
         // S switches smooth drawing on and off.
         QShortcut smooth(QKeySequence(Qt::Key_S), &window);

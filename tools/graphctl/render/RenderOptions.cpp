@@ -89,6 +89,15 @@ float Step(const std::string& option, const std::string& text) {
     return v;
 }
 
+// A density: within the range graphctl writes.
+double Density(const std::string& option, const std::string& text, double unit) {
+    const double v = Number(option, text);
+    if (!(v >= kLeastScale * unit && v <= kGreatestScale * unit))
+        throw UsageError(option + ": '" + text + "' must be from " + QString::number(kLeastScale * unit).toStdString() +
+                         " to " + QString::number(kGreatestScale * unit).toStdString());
+    return v / unit;
+}
+
 char Delimiter(const std::string& text) {
     const std::string t = Lower(text);
     if (t == "," || t == "comma") return ',';
@@ -242,6 +251,8 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (arg == "--y-tick") o.y.tick = Step(arg, value());
         else if (arg == "--grid") o.grid = true;
         else if (arg == "--smooth") o.smooth = true;
+        else if (arg == "--scale") o.scale = Density(arg, value(), 1);
+        else if (arg == "--dpi") o.scale = Density(arg, value(), 96);
         else if (arg == "--delimiter") o.table.delimiter = Delimiter(value());
         else if (arg == "--decimal-comma") o.table.decimalComma = true;
         else if (arg == "--skip") o.table.skip = static_cast<size_t>(Whole(arg, value(), 0, 1000000000));
@@ -278,6 +289,15 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
     if (needOutput && o.output.empty() && !o.dumpData) throw UsageError("no output file given (-o OUT)");
     if (static_cast<int64_t>(o.width) * o.height > kMaxChartPixels)
         throw UsageError("the chart may have at most " + std::to_string(kMaxChartPixels) + " pixels (--width x --height)");
+    if (o.scale) {
+        if (!needOutput) throw UsageError("--scale and --dpi are for the PNG pictures of graphctl render");
+        const double w = std::round(o.width * *o.scale), h = std::round(o.height * *o.scale);
+        if (w > kMaxChartSide || h > kMaxChartSide || w * h > static_cast<double>(kMaxChartPixels))
+            throw UsageError("at that density the picture would have " + QString::number(w, 'f', 0).toStdString() +
+                             " x " + QString::number(h, 'f', 0).toStdString() + " pixels; at most " +
+                             std::to_string(kMaxChartSide) + " a side and " + std::to_string(kMaxChartPixels) +
+                             " in all");
+    }
     return o;
 }
 
@@ -343,7 +363,14 @@ std::string RenderHelp(const std::string& sub) {
            "  --x-tick V, --y-tick V       a fixed tick step for that axis (default: chosen\n"
            "                               from the range, the size and the labels)\n"
            "  --grid                       light grid lines at the ticks\n"
-           "  --smooth                     smooth (antialiased) lines, markers and fills\n"
+           "  --smooth                     smooth (antialiased) lines, markers and fills\n" +
+           (sub == "render"
+                ? std::string("  --scale S                    a PNG of S times the pixels (0.25 to 16), drawn at\n"
+                              "                               that density: texts, markers and lines scaled,\n"
+                              "                               as a screen of device pixel ratio S shows it\n"
+                              "  --dpi D                      the same at D dots per inch (24 to 1536; 96 is\n"
+                              "                               --scale 1, 300 for print); kept in the PNG\n")
+                : std::string()) +
            "  --tight                      automatic ranges end at the data (default:\n"
            "                               padded so no point sits on the frame)\n"
            "  --x-label TEXT, --y-label TEXT   axis labels\n"

@@ -35,6 +35,7 @@ struct SeriesStyle {
 
 // The largest chart: an image of 256 MiB, as the control's own limit.
 constexpr int64_t kMaxChartPixels = 64LL << 20;
+constexpr int32_t kMaxChartSide = 32767;  // pixels of the picture a side
 
 struct RenderOptions {
     std::optional<std::string> dataPath;  // none: the bundled example
@@ -56,7 +57,11 @@ struct RenderOptions {
     bool smooth = false;                  // antialiased drawing
     bool tight = false;                   // automatic ranges end at the data, without padding
     std::optional<std::string> timeZone;  // --time-zone NAME, for the time axis's labels
+    std::optional<double> scale;          // PNG pixels to each chart pixel (--scale, or --dpi / 96)
 };
+
+// The PNG densities graphctl writes: 24 to 1536 dots per inch.
+constexpr double kLeastScale = 0.25, kGreatestScale = 16;
 
 // Parses argv[first..argc); `needOutput` for render (-o is required).
 RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutput);
