@@ -3,7 +3,9 @@
 // pixels with the chart's own geometry and draws the 999,999 one-pixel
 // segments with a plain Bresenham into a raw 32-bit buffer (erased first, as
 // Refresh erases the surface): the least any drawing of that chart can cost.
-// The ratio Refresh / baseline is printed after the run.
+// The ratio Refresh / baseline is printed after the run. The same Refresh
+// on a surface of device pixel ratio 2 (DenseRefresh: four times the pixels,
+// pens two pixels wide) is timed beside them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -46,7 +48,8 @@ struct Chart {
     qt::QtControlSite site{nullptr, kWidthPixels * kTwipsPerPixel, kHeightPixels * kTwipsPerPixel};
     ControlCore control{site};
 
-    Chart() {
+    explicit Chart(double ratio = 1) {
+        site.setDevicePixelRatio(ratio);
         control.RegisterData(ChartData());
         control.ChartType(Line);
         control.SetSeriesOptions(1, 1, 0xA0'40'10, "signal");
@@ -95,7 +98,7 @@ void BaselineBresenham(benchmark::State& state) {
 
 void Refresh(benchmark::State& state) {
     qt::EnsureApplication();
-    Chart chart;
+    Chart chart(static_cast<double>(state.range(0)));
     for (auto _ : state) {
         chart.control.Refresh();
         benchmark::DoNotOptimize(chart.control.ovl.ChartDrawn);
@@ -107,7 +110,8 @@ void Refresh(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BaselineBresenham)->Unit(benchmark::kMillisecond);
-BENCHMARK(Refresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(Refresh)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Refresh)->Name("DenseRefresh")->Arg(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return DuzezEvivaDiroduv::bench::RunWithRatio(argc, argv, "Refresh", "BaselineBresenham", 3);

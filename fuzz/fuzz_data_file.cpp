@@ -1,7 +1,7 @@
 // The data-file reader of graphctl render: the bytes as a table (its
 // dialect found from the content, then each separator forced, with short
-// rows padded) and as JSON, and each table that reads turned into the
-// typed rows of RegisterData.
+// rows padded, then X read as time and with a time pattern) and as JSON,
+// and each table that reads turned into the typed rows of RegisterData.
 #include <string>
 
 #include "FuzzSupport.h"
@@ -17,6 +17,8 @@ void Read(const std::string& text, int kind) {
         options.ragged = true;
         options.decimalComma = true;
     }
+    if (kind == 7) options.xTime = true;
+    if (kind == 8) options.timeFormat = "%d-%b-%y %I:%M:%S %p%z";
     try {
         const graphctl::ChartData chart =
             kind == 6 ? graphctl::ParseJsonData(text, "fuzz") : graphctl::ParseTable(text, options, "fuzz");
@@ -35,6 +37,6 @@ void Read(const std::string& text, int kind) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::StartOnce();
     const std::string text(reinterpret_cast<const char*>(data), size);
-    for (int kind = 0; kind <= 6; ++kind) Read(text, kind);
+    for (int kind = 0; kind <= 8; ++kind) Read(text, kind);
     return 0;
 }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds, tests and runs with
 # (clang and its sanitizer and libFuzzer runtimes for the sanitizer build,
-# pybind11, NumPy and pytest for the Python module).
+# pybind11, NumPy and pytest for the Python module, the zoneinfo files time
+# axes read their zones from).
 # Idempotent: packages already installed are skipped, and apt is only asked
 # when something is missing.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config tzdata
   qt6-base-dev qt6-qpa-plugins libgl1-mesa-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   emf2svg librsvg2-bin libxml2-utils poppler-utils imagemagick time

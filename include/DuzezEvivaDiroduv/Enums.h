@@ -8,7 +8,9 @@
 namespace DuzezEvivaDiroduv {
 
 enum ChartTypes : int32_t { Point = 0, Line = 1, Bar = 2 };
-enum AxisTypes : int32_t { linear = 0, LogLinear = 1 };
+// Time: seconds since 1970-01-01 00:00 UTC, drawn linearly with calendar
+// ticks; any other value is LogLinear.
+enum AxisTypes : int32_t { linear = 0, LogLinear = 1, Time = 2 };
 enum BackStyleTypes : int32_t { Transparent = 0, Opaque = 1 };
 enum BorderStyleTypes : int32_t { None = 0, Solid = 1 };
 enum ZoomXTypes : int32_t { ZoomXLeft = 0, ZoomXCentre = 1, ZoomXRight = 2 };

@@ -124,7 +124,8 @@ public:
     void ChartType(int32_t value);
     // Drawing units (twips) per transformed X unit in the last drawing; 0 before one.
     float XAxisScale() const;
-    // linear (0) or LogLinear (1); applies to data registered after the change.
+    // linear (0), LogLinear (1) or Time (2: seconds since 1970-01-01 00:00
+    // UTC, calendar ticks); applies to data registered after the change.
     int32_t XAxisType() const;
     void XAxisType(int32_t value);
     // Text under the X axis; empty: none.
@@ -278,6 +279,22 @@ public:
     // surfaces (screen, PNG, printer); False: the exact one-pixel drawing.
     bool Antialiasing() const;
     void Antialiasing(bool value);
+    // The range limits as Doubles: on a Time axis exact to well below a
+    // second at any date (the Single range properties give the nearest
+    // Single); elsewhere the Single limits themselves. -99999 when unset.
+    double XAxisMinExact() const;
+    void XAxisMinExact(double value);
+    double XAxisMaxExact() const;
+    void XAxisMaxExact(double value);
+    double YAxisMinExact() const;
+    void YAxisMinExact(double value);
+    double YAxisMaxExact() const;
+    void YAxisMaxExact(double value);
+    // The IANA zone (such as "Europe/Berlin") in which Time axes label and
+    // report times, daylight saving included; "" is UTC. An unknown zone
+    // raises 380 and the zone in use stays.
+    std::string TimeZone() const;
+    void TimeZone(const std::string& value);
 
 
     // ---- the container's entry points ----

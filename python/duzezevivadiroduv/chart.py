@@ -4,6 +4,8 @@ import os
 import subprocess
 import tempfile
 
+import datetime
+
 import numpy as np
 
 from . import _core
@@ -18,7 +20,35 @@ _MISSING = -1e32
 _PALETTE = [0xA7794E, 0x2B8EF2, 0x5957E1, 0xB2B776, 0x4FA159, 0x48C9ED, 0xA17AB0, 0xA79DFF, 0x5F759C, 0xACB0BA]
 _NAMED = {"black": 0x000000, "white": 0xFFFFFF, "red": 0x0000FF, "green": 0x008000, "blue": 0xFF0000,
           "grey": 0x808080, "gray": 0x808080, "orange": 0x00A5FF, "purple": 0x800080, "teal": 0x808000}
-_AXIS_TYPES = {"linear": 0, "loglinear": 1, "log": 1}
+_AXIS_TYPES = {"linear": 0, "loglinear": 1, "log": 1, "time": 2}
+_TIME = 2
+
+
+def _is_time(a):
+    """True for datetime64 arrays and sequences of datetime objects."""
+    arr = np.asarray(a)
+    if np.issubdtype(arr.dtype, np.datetime64):
+        return True
+    return arr.dtype == object and arr.size > 0 and all(isinstance(v, datetime.datetime) for v in arr.ravel())
+
+
+def _seconds(a):
+    """Times as seconds since 1970-01-01 00:00 UTC; a datetime without a zone is UTC."""
+    arr = np.asarray(a)
+    if np.issubdtype(arr.dtype, np.datetime64):
+        if np.isnat(arr).any():
+            raise ValueError("times must not hold NaT")
+        ns = arr.astype("datetime64[ns]").astype(np.int64)
+        return (ns // 1_000_000_000).astype(np.float64) + (ns % 1_000_000_000) / 1e9
+    utc = datetime.timezone.utc
+    return np.array([(v if v.tzinfo else v.replace(tzinfo=utc)).timestamp() for v in arr.ravel()], dtype=np.float64)
+
+
+def _value(v):
+    """A range limit: a number, or a time as seconds since 1970."""
+    if isinstance(v, (datetime.datetime, np.datetime64)):
+        return float(_seconds([v])[0])
+    return float(v)
 
 
 def _colour(colour):
@@ -99,7 +129,14 @@ class Chart:
         return self._add(x, y, "bar", name, colour, 1, None)
 
     def _add(self, x, y, style, name, colour, weight, marker):
-        xs, ys = _values("x", x), _values("y", y)
+        if _is_time(x):
+            # Times put the X axis on calendar ticks.
+            xs = _seconds(x)
+            if self._control.get("XAxisType") != _TIME:
+                self._control.set("XAxisType", _TIME)
+        else:
+            xs = _values("x", x)
+        ys = _values("y", y)
         if xs.shape != ys.shape:
             raise ValueError(f"x and y must have the same length ({xs.shape[0]} and {ys.shape[0]})")
         if xs.size == 0:
@@ -141,7 +178,8 @@ class Chart:
         self._control.set("YAxisLabel", text)
 
     def xaxis(self, kind=None, range=None, cutoff=None):
-        """X axis: kind 'linear' or 'loglinear', range (min, max), the LogLinear cutoff."""
+        """X axis: kind 'linear', 'loglinear' or 'time', range (min, max) (datetimes on a
+        time axis too), the LogLinear cutoff."""
         self._axis("X", kind, range, cutoff)
 
     def yaxis(self, kind=None, range=None, cutoff=None):
@@ -150,16 +188,17 @@ class Chart:
     def _axis(self, axis, kind, range, cutoff):
         if kind is not None:
             if kind not in _AXIS_TYPES:
-                raise ValueError(f"'{kind}' is not an axis kind (linear or loglinear)")
+                raise ValueError(f"'{kind}' is not an axis kind (linear, loglinear or time)")
             self._control.set(f"{axis}AxisType", _AXIS_TYPES[kind])
         if cutoff is not None:
             self._control.set(f"{axis}AxisCutoff", float(cutoff))
         if range is not None:
-            low, high = (float(v) for v in range)
+            low, high = (_value(v) for v in range)
             if not low < high:
                 raise ValueError("a range is (min, max) with min below max")
-            self._control.set(f"{axis}AxisMin", low)
-            self._control.set(f"{axis}AxisMax", high)
+            # Doubles: exact to the fraction of a second on a time axis.
+            self._control.set(f"{axis}AxisMinExact", low)
+            self._control.set(f"{axis}AxisMaxExact", high)
 
     # ---- pictures ----
     def _draw(self):

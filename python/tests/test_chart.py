@@ -156,3 +156,24 @@ def test_the_readme_example_runs(tmp_path):
     subprocess.run(["/usr/bin/python3", script, str(tmp_path / "wave.png")], check=True)
     width, height, rows = png_pixels((tmp_path / "wave.png").read_bytes())
     assert (width, height) == (800, 500)
+
+
+def test_datetimes_put_x_on_a_time_axis_to_the_second():
+    import datetime
+    chart = ded.Chart(600, 300)
+    start = np.datetime64("2026-03-04T12:00:00")
+    times = start + np.arange(120) * np.timedelta64(1, "s")
+    chart.line(times, np.sin(np.arange(120) / 10))
+    assert chart.XAxisType == 2
+    epoch = 1772625600.0  # 2026-03-04T12:00:00Z
+    chart.xaxis(range=(datetime.datetime(2026, 3, 4, 12, 0, 30, tzinfo=datetime.timezone.utc), epoch + 50.5))
+    assert chart.XAxisMinExact == epoch + 30
+    assert chart.XAxisMaxExact == epoch + 50.5
+    # Python datetimes without a zone are UTC, as datetime64 values are.
+    other = ded.Chart(600, 300)
+    other.line([datetime.datetime(2026, 3, 4, 12), datetime.datetime(2026, 3, 4, 13)], [1, 2])
+    other.Refresh()
+    assert other.XAxisType == 2
+    assert other.XAxisMinExact <= epoch < epoch + 3600 <= other.XAxisMaxExact < epoch + 2 * 3600
+    with pytest.raises(ValueError):
+        chart.line(np.array(["2026-03-04", "NaT"], dtype="datetime64[s]"), [1, 2])

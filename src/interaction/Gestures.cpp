@@ -38,12 +38,13 @@ struct Span {
 
 Span TransformedFull(const ZoomAxis& a) { return {a.Coordinate(a.FullMin()), a.Coordinate(a.FullMax())}; }
 
-// A view no wider than ten full ranges, no narrower than a Single resolves,
-// and never wholly off the data: a narrow view keeps within a tenth of its
-// width of the full range, a wide one keeps the full range inside it.
-Span Clamped(Span v, Span full) {
+// A view no wider than ten full ranges, no narrower than a Single resolves
+// (nor than the axis's least width), and never wholly off the data: a narrow
+// view keeps within a tenth of its width of the full range, a wide one keeps
+// the full range inside it.
+Span Clamped(Span v, Span full, double least) {
     const double magnitude = std::max({std::fabs(v.lo), std::fabs(v.hi), 1e-30});
-    const double narrowest = magnitude * std::numeric_limits<float>::epsilon() * kNarrowestInUlps;
+    const double narrowest = std::max(magnitude * std::numeric_limits<float>::epsilon() * kNarrowestInUlps, least);
     const double fullWidth = full.hi - full.lo;
     double w = v.hi - v.lo;
     const double centre = (v.lo + v.hi) / 2;
@@ -62,6 +63,8 @@ Span Clamped(Span v, Span full) {
     }
     return {v.lo + shift, v.hi + shift};
 }
+
+Span ClampedOn(const ZoomAxis& a, Span v) { return Clamped(v, TransformedFull(a), a.LeastWidth()); }
 
 }  // namespace
 
@@ -89,11 +92,20 @@ void ControlCore::ForgetSurfaceMarks() {
 bool ControlCore::ApplyGestureView(double xLo, double xHi, double yLo, double yHi, bool remember,
                                     const GestureAnchor* anchor) {
     const ZoomAxis ax = zoom::XAxisOf(*this), ay = zoom::YAxisOf(*this);
+    // A Time axis first brings its origin to the new view, so the view is
+    // stored as precisely as it was asked for.
+    const double dx = TimeOriginNear(true, xLo, xHi), dy = TimeOriginNear(false, yLo, yHi);
+    xLo -= dx, xHi -= dx, yLo -= dy, yHi -= dy;
+    GestureAnchor moved{};
+    if (anchor) {
+        moved = {anchor->x, anchor->y, anchor->tx - dx, anchor->ty - dy};
+        anchor = &moved;
+    }
     const ViewRange before = CurrentView();
     ViewRange after = before;
     try {
-        const Span x = Clamped({xLo, xHi}, TransformedFull(ax));
-        const Span y = Clamped({yLo, yHi}, TransformedFull(ay));
+        const Span x = ClampedOn(ax, {xLo, xHi});
+        const Span y = ClampedOn(ay, {yLo, yHi});
         after.XMin = ax.StoredLimit(x.lo);
         after.XMax = ax.StoredLimit(x.hi);
         after.YMin = ay.StoredLimit(y.lo);
@@ -227,8 +239,8 @@ void ControlCore::GestureMove(float x, float y) {
         // In the scale of the press: the plot may change its size as the labels change.
         const double dx = (x - gesture.pressX) / gesture.scaleX, dy = (y - gesture.pressY) / gesture.scaleY;
         const Span x0{ax.Coordinate(v.XMin), ax.Coordinate(v.XMax)}, y0{ay.Coordinate(v.YMin), ay.Coordinate(v.YMax)};
-        const Span xs = Clamped({x0.lo - dx, x0.hi - dx}, TransformedFull(ax));
-        const Span ys = Clamped({y0.lo + dy, y0.hi + dy}, TransformedFull(ay));
+        const Span xs = ClampedOn(ax, {x0.lo - dx, x0.hi - dx});
+        const Span ys = ClampedOn(ay, {y0.lo + dy, y0.hi + dy});
         axes.XViewMin = ax.StoredLimit(xs.lo);
         axes.XViewMax = ax.StoredLimit(xs.hi);
         axes.YViewMin = ay.StoredLimit(ys.lo);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/ControlCore.h"
+#include "scaling/AxisKind.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
 namespace DuzezEvivaDiroduv::zoom {
@@ -25,7 +26,7 @@ struct ZoomAxis {
     float& ViewMax() const { return isX ? c.axes.XViewMax : c.axes.YViewMax; }
     float FullMin() const { return isX ? c.axes.XFullMin : c.axes.YFullMin; }
     float FullMax() const { return isX ? c.axes.XFullMax : c.axes.YFullMax; }
-    bool LogLinear() const { return (isX ? c.axes.XAxisType : c.axes.YAxisType) != 0; }
+    bool LogLinear() const { return IsLogLinearScale(isX ? c.axes.XAxisType : c.axes.YAxisType); }
 
     double Forward(double v) const { return isX ? c.AxisTransformX(v) : c.AxisTransformY(v); }
     double Inverse(double t) const {
@@ -36,6 +37,8 @@ struct ZoomAxis {
     // LogLinear axis, the value itself on a linear one; and back, as stored.
     double Coordinate(double v) const { return LogLinear() ? Forward(v) : v; }
     float StoredLimit(double t) const { return StoreLimit(LogLinear() ? Inverse(t) : t); }
+    // The narrowest view: a millisecond on a Time axis, else what a Single resolves.
+    double LeastWidth() const { return IsTimeAxis(isX ? c.axes.XAxisType : c.axes.YAxisType) ? 1e-3 : 0; }
 };
 
 inline ZoomAxis XAxisOf(ControlCore& c) { return ZoomAxis{c, true}; }

@@ -52,14 +52,19 @@ void ScaleRange(ControlCore& c, const ZoomAxis& a, float& stored, float v) {
 void ControlCore::Command_reset_Click() {
     gesture.back.clear();
     gesture.forward.clear();
-    ShowView({axes.XFullMin, axes.XFullMax, axes.YFullMin, axes.YFullMax});
+    ShowView(FullView());
 }
 
-void ControlCore::ShowView(const ViewRange& v) {
-    axes.XViewMin = v.XMin;
-    axes.XViewMax = v.XMax;
-    axes.YViewMin = v.YMin;
-    axes.YViewMax = v.YMax;
+void ControlCore::ShowView(const ViewRange& view) {
+    // A Time axis brings its origin to the view's start first, so the view
+    // comes back as exactly as it was kept.
+    ViewRange v = view;
+    const double dx = TimeOriginAt(true, v.XMin), dy = TimeOriginAt(false, v.YMin);
+    v.XMin -= dx, v.XMax -= dx, v.YMin -= dy, v.YMax -= dy;
+    axes.XViewMin = static_cast<float>(v.XMin);
+    axes.XViewMax = static_cast<float>(v.XMax);
+    axes.YViewMin = static_cast<float>(v.YMin);
+    axes.YViewMax = static_cast<float>(v.YMax);
     Refresh();
     Events().ZoomChanged();
 }

@@ -4,6 +4,8 @@
 
 #include "model/ControlCore.h"
 #include "model/StoreAndNotify.h"
+#include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "scaling/AxisKind.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -23,19 +25,39 @@ void SetBase(ControlCore& c, float& base, float& baseLn, float value, const char
 }
 }  // namespace
 
-float ControlCore::XAxisMin() const { return axes.XViewMin; }
-void ControlCore::XAxisMin(float value) { SetRange(*this, axes.XViewMin, axes.XFullMin, value, "XAxisMin"); }
-float ControlCore::XAxisMax() const { return axes.XViewMax; }
-void ControlCore::XAxisMax(float value) { SetRange(*this, axes.XViewMax, axes.XFullMax, value, "XAxisMax"); }
-float ControlCore::YAxisMin() const { return axes.YViewMin; }
-void ControlCore::YAxisMin(float value) { SetRange(*this, axes.YViewMin, axes.YFullMin, value, "YAxisMin"); }
-float ControlCore::YAxisMax() const { return axes.YViewMax; }
-void ControlCore::YAxisMax(float value) { SetRange(*this, axes.YViewMax, axes.YFullMax, value, "YAxisMax"); }
+float ControlCore::XAxisMin() const { return IsTimeAxis(axes.XAxisType) ? ToSingle(XAxisMinExact()) : axes.XViewMin; }
+void ControlCore::XAxisMin(float value) {
+    if (IsTimeAxis(axes.XAxisType)) return XAxisMinExact(value);
+    SetRange(*this, axes.XViewMin, axes.XFullMin, value, "XAxisMin");
+}
+float ControlCore::XAxisMax() const { return IsTimeAxis(axes.XAxisType) ? ToSingle(XAxisMaxExact()) : axes.XViewMax; }
+void ControlCore::XAxisMax(float value) {
+    if (IsTimeAxis(axes.XAxisType)) return XAxisMaxExact(value);
+    SetRange(*this, axes.XViewMax, axes.XFullMax, value, "XAxisMax");
+}
+float ControlCore::YAxisMin() const { return IsTimeAxis(axes.YAxisType) ? ToSingle(YAxisMinExact()) : axes.YViewMin; }
+void ControlCore::YAxisMin(float value) {
+    if (IsTimeAxis(axes.YAxisType)) return YAxisMinExact(value);
+    SetRange(*this, axes.YViewMin, axes.YFullMin, value, "YAxisMin");
+}
+float ControlCore::YAxisMax() const { return IsTimeAxis(axes.YAxisType) ? ToSingle(YAxisMaxExact()) : axes.YViewMax; }
+void ControlCore::YAxisMax(float value) {
+    if (IsTimeAxis(axes.YAxisType)) return YAxisMaxExact(value);
+    SetRange(*this, axes.YViewMax, axes.YFullMax, value, "YAxisMax");
+}
 
+// Leaving a Time axis brings its range back to plain seconds (origin 0); the
+// data stay as registered, as with any change of type.
 int32_t ControlCore::XAxisType() const { return axes.XAxisType; }
-void ControlCore::XAxisType(int32_t value) { StoreAndNotify(*this, axes.XAxisType, value, "XAxisType"); }
+void ControlCore::XAxisType(int32_t value) {
+    if (IsTimeAxis(axes.XAxisType) && !IsTimeAxis(value)) MoveTimeOrigin(true, -axes.XTimeOrigin);
+    StoreAndNotify(*this, axes.XAxisType, value, "XAxisType");
+}
 int32_t ControlCore::YAxisType() const { return axes.YAxisType; }
-void ControlCore::YAxisType(int32_t value) { StoreAndNotify(*this, axes.YAxisType, value, "YAxisType"); }
+void ControlCore::YAxisType(int32_t value) {
+    if (IsTimeAxis(axes.YAxisType) && !IsTimeAxis(value)) MoveTimeOrigin(false, -axes.YTimeOrigin);
+    StoreAndNotify(*this, axes.YAxisType, value, "YAxisType");
+}
 
 float ControlCore::XAxisCutoff() const { return axes.XAxisCutoff; }
 void ControlCore::XAxisCutoff(float value) {

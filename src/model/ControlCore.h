@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -51,6 +52,7 @@ struct ChartSettings {
     bool MouseZoom = false;
     bool HoverReadout = false;
     bool Antialiasing = false;
+    std::string TimeZone;  // IANA name; empty: UTC
 };
 
 struct AxisSettings {
@@ -63,6 +65,13 @@ struct AxisSettings {
     float XAxisLeftMargin = 0, XAxisRightMargin = 0, YAxisTopMargin = 0, YAxisBottomMargin = 0;
     float XViewMin = -99999, XViewMax = -99999, YViewMin = -99999, YViewMax = -99999;
     float XFullMin = 0, XFullMax = 0, YFullMin = 0, YFullMax = 0;
+    // A Time axis holds every coordinate (data, view, full range) as seconds
+    // after its origin, which moves near the view so that Singles keep the
+    // view's precision; 0 on other axes.
+    double XTimeOrigin = 0, YTimeOrigin = 0;
+    // The full range of a Time axis in absolute seconds, kept exact while the
+    // origin moves (valid while it still rounds to the Single full range).
+    double XFullExactMin = 0, XFullExactMax = 0, YFullExactMin = 0, YFullExactMax = 0;
 };
 
 struct ZoomSettings {
@@ -153,9 +162,10 @@ struct OverlayState {
     int32_t RecordedCount = 0;
 };
 
-// A view of both axes, data units, as the zoom history keeps it.
+// A view of both axes, as the zoom history keeps it: data units, seconds
+// after the origin on a Time axis (exact, so a moved origin loses nothing).
 struct ViewRange {
-    float XMin = 0, XMax = 0, YMin = 0, YMax = 0;
+    double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
 };
 
 // The mouse and keyboard ways of zooming beyond the interface: a gesture in
@@ -177,6 +187,7 @@ struct GestureState {
 };
 
 struct AxisTicks;  // src/plot/AxisTicks.h
+class ZoneRules;   // src/plot/ZoneRules.h
 struct AxisPlan;   // src/plot/AxisPlan.h
 
 
@@ -339,12 +350,24 @@ public:
     void ExportSvg(const std::string& path);
     bool Antialiasing() const;
     void Antialiasing(bool value);
+    double XAxisMinExact() const;
+    void XAxisMinExact(double value);
+    double XAxisMaxExact() const;
+    void XAxisMaxExact(double value);
+    double YAxisMinExact() const;
+    void YAxisMinExact(double value);
+    double YAxisMaxExact() const;
+    void YAxisMaxExact(double value);
+    std::string TimeZone() const;
+    void TimeZone(const std::string& value);
 
     // ---- container entry points ----
     void UserControl_ReadProperties(platform::PropertyBag& bag);
     void UserControl_WriteProperties(platform::PropertyBag& bag);
     // The saved switches beyond the interface, by their entry names.
     std::vector<std::pair<const char*, std::reference_wrapper<bool>>> ExtensionSwitches();
+    std::vector<std::pair<const char*, double>> ExactTimeLimits() const;
+    void ReadTimeSettings(platform::PropertyBag& bag);
     platform::ControlSite& Site() { return site_; }
     // A state field by the name the data models give it (for inspection).
     Variant InspectField(const std::string& name) const;
@@ -365,6 +388,7 @@ public:
     // Widths of tick label texts in the drawing font, kept between drawings
     // (keyed by face, height and text) so a redraw measures nothing anew.
     std::unordered_map<std::string, float> LabelWidths;
+    std::shared_ptr<const ZoneRules> zone_;  // loaded for cfg.TimeZone; null: UTC
 
     // ---- model ----
     void UserControl_Initialize();
@@ -385,8 +409,27 @@ public:
     double DataValueX(double t) const;
     double DataValueY(double t) const;
     void PixelToData(float x, float y, float& xd, float& yd, int32_t& inview) const;
+    // The same position in data units as Doubles (exact times on a Time axis).
+    void PixelToDataExact(float x, float y, double& xd, double& yd) const;
     // The largest integral power of the base not above v (the cutoff rule).
     static float CutoffFor(float v, float baseLog, float baseLn);
+    // Time axes (src/scaling/TimeOrigin.cpp): moves an axis's origin by
+    // delta seconds, every coordinate it holds the other way.
+    void MoveTimeOrigin(bool isX, double delta);
+    // Moves the origin of a Time axis to the view (lo, hi, coordinates) when
+    // the view lies so far from it that Singles would lose the view's
+    // precision; returns the amount moved (0 for other axes).
+    double TimeOriginNear(bool isX, double lo, double hi);
+    void KeepTimePrecision();  // both axes, for their current views
+    double TimeOriginAt(bool isX, double lo);  // to the whole second at or below lo; the amount moved
+    // The full range as the zoom reset returns to it (exact on a Time axis).
+    ViewRange FullView() const;
+    // A registration's origin: its least value, unless the host set the range.
+    void TimeOriginForData(bool isX, double least);
+    // The zone the labels and readouts of Time axes use.
+    const ZoneRules& Zone() const;
+    // A time (seconds since 1970) as ISO 8601 text in that zone.
+    std::string TimeText(double seconds) const;
 
     // ---- render ----
     void SetDrawDC(platform::DcHandle dc);
@@ -401,6 +444,17 @@ public:
     void DeviceRectangle(float xdp1, float ydp1, float xdp2, float ydp2, int32_t BorderColour,
                          int32_t FillColour);
     void DeviceText(float text_angle, float x, float y, const std::string& chstr);
+    // The height DeviceText gives the chart's font on a device of that many units an inch.
+    int32_t ChartFontHeight(double unitsPerInch) const;
+    // The width of a chart text of that weight as the readers of the
+    // metafile being drawn will set it, in twips; -1 outside a metafile
+    // drawing or where the device cannot tell.
+    double MetafileTextWidth(const std::string& text, int32_t weight) const;
+    // The room a text takes that was measured `measured` twips wide: that,
+    // or what the metafile's readers will give it where that is more.
+    double RoomForText(double measured, const std::string& text, int32_t weight) const {
+        return std::max(measured, MetafileTextWidth(text, weight));
+    }
     void DrawAxisLabels(int32_t IsXLabel, float text_angle);
     void PlotMarker(float x, float y, int32_t marker_ind, int32_t LineColour);
     // The recorder of the graphics stream.
@@ -416,6 +470,7 @@ public:
     Quad BasePlotRect() const;
     void HostTickSteps(const Quad& tv, float& xStep, float& yStep) const;
     float PredictedLeftEdge(const Quad& view);
+    bool ControlChoosesTicks() const;
     // Each returns True when it took the range from data that spread over
     // more than one value (a range that padding may widen).
     bool AutomaticRangeX();

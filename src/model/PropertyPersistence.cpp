@@ -8,10 +8,12 @@
 
 #include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
+#include "scaling/AxisKind.h"
 
 namespace DuzezEvivaDiroduv {
 
 namespace {
+constexpr float kUnset = -99999.0f;
 constexpr int32_t kButtonFace = static_cast<int32_t>(0x8000000F);
 constexpr int32_t kButtonText = static_cast<int32_t>(0x80000012);
 
@@ -45,6 +47,10 @@ void ControlCore::UserControl_WriteProperties(platform::PropertyBag& bag) {
     // that lost its end still holds them whole when it holds the rest.
     for (const auto& [name, on] : ExtensionSwitches())
         if (on) put(name, Bool(true), Bool(false));
+    // Time axes: the zone, and the limits to the fraction of a second the
+    // Single entries cannot hold.
+    if (!cfg.TimeZone.empty()) put("TimeZone", Variant(cfg.TimeZone), Variant(""));
+    for (const auto& [name, value] : ExactTimeLimits()) put(name, Variant::Double(value));
     put("BackColor", Lng(site_.BackColor()), Lng(kButtonFace));
     put("ForeColor", Lng(site_.ForeColor()), Lng(kButtonText));
     put("Enabled", Bool(site_.Enabled()), Bool(true));
@@ -58,14 +64,14 @@ void ControlCore::UserControl_WriteProperties(platform::PropertyBag& bag) {
     put("Title", Variant(cfg.Title), Variant(""));
     // A title without a font of its own is saved as using the container's.
     put("TitleFont", Variant(cfg.TitleFont ? cfg.TitleFont : ambient), Variant(ambient));
-    put("YAxisMin", Sng(axes.YViewMin));
-    put("YAxisMax", Sng(axes.YViewMax));
+    put("YAxisMin", Sng(YAxisMin()));
+    put("YAxisMax", Sng(YAxisMax()));
     put("YTickInterval", Sng(axes.YTickInterval), Sng(1));
     put("YAxisType", Lng(axes.YAxisType), Lng(0));
     put("YAxisCutoff", Sng(axes.YAxisCutoff), Sng(1));
     put("YAxisLabel", Variant(axes.YAxisLabel), Variant(""));
-    put("XAxisMin", Sng(axes.XViewMin));
-    put("XAxisMax", Sng(axes.XViewMax));
+    put("XAxisMin", Sng(XAxisMin()));
+    put("XAxisMax", Sng(XAxisMax()));
     put("XTickInterval", Sng(axes.XTickInterval), Sng(1));
     put("XAxisType", Lng(axes.XAxisType), Lng(0));
     put("XAxisCutoff", Sng(axes.XAxisCutoff), Sng(1));
@@ -93,6 +99,9 @@ void ControlCore::UserControl_WriteProperties(platform::PropertyBag& bag) {
 void ControlCore::UserControl_ReadProperties(platform::PropertyBag& bag) {
     const platform::FontRef ambient = site_.AmbientFont();
     auto get = [&](const char* name, const Variant& def) { return bag.ReadProperty(name, def); };
+    // The stored limits are plain seconds on a Time axis: read at origin 0.
+    MoveTimeOrigin(true, -axes.XTimeOrigin);
+    MoveTimeOrigin(false, -axes.YTimeOrigin);
     site_.SetBackColor(CLng(get("BackColor", Lng(kButtonFace))));
     site_.SetForeColor(CLng(get("ForeColor", Lng(kButtonText))));
     site_.SetEnabled(CBool(get("Enabled", Bool(true))));
@@ -141,6 +150,42 @@ void ControlCore::UserControl_ReadProperties(platform::PropertyBag& bag) {
     zoom.ZoomXType = CLng(get("ZoomXType", Int(1)));
     zoom.ZoomYType = CLng(get("ZoomYType", Int(1)));
     for (const auto& [name, on] : ExtensionSwitches()) on.get() = CBool(bag.ReadAddedProperty(name, Bool(false)));
+    ReadTimeSettings(bag);
+}
+
+// Exact limits of the Time axes whose ranges are set, by their entry names.
+std::vector<std::pair<const char*, double>> ControlCore::ExactTimeLimits() const {
+    std::vector<std::pair<const char*, double>> limits;
+    auto add = [&](int32_t type, const char* minName, double min, const char* maxName, double max) {
+        if (!IsTimeAxis(type) || min == kUnset || max == kUnset) return;
+        limits.emplace_back(minName, min);
+        limits.emplace_back(maxName, max);
+    };
+    add(axes.XAxisType, "XAxisMinExact", XAxisMinExact(), "XAxisMaxExact", XAxisMaxExact());
+    add(axes.YAxisType, "YAxisMinExact", YAxisMinExact(), "YAxisMaxExact", YAxisMaxExact());
+    return limits;
+}
+
+void ControlCore::ReadTimeSettings(platform::PropertyBag& bag) {
+    // A zone this machine does not know keeps its name (so it is saved
+    // again) and labels in UTC meanwhile.
+    cfg.TimeZone = CStr(bag.ReadAddedProperty("TimeZone", Variant("")));
+    zone_.reset();
+    try {
+        if (!cfg.TimeZone.empty()) TimeZone(cfg.TimeZone);
+    } catch (const RuntimeError&) {
+    }
+    const struct {
+        const char* name;
+        void (ControlCore::*set)(double);
+    } exact[] = {{"XAxisMinExact", &ControlCore::XAxisMinExact},
+                 {"XAxisMaxExact", &ControlCore::XAxisMaxExact},
+                 {"YAxisMinExact", &ControlCore::YAxisMinExact},
+                 {"YAxisMaxExact", &ControlCore::YAxisMaxExact}};
+    for (const auto& e : exact) {
+        const Variant v = bag.ReadAddedProperty(e.name, Variant());
+        if (!v.IsEmpty()) (this->*e.set)(CDbl(v));
+    }
 }
 
 std::vector<std::pair<const char*, std::reference_wrapper<bool>>> ControlCore::ExtensionSwitches() {

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "model/ControlCore.h"
+#include "scaling/AxisKind.h"
 #include "scaling/MissingValue.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "model/ContinueOnError.h"
@@ -144,6 +145,28 @@ void GrowSeriesTable(Array<T>& a, int32_t upper, const T& initial) {
     for (int32_t i = std::max(old + 1, 0); i <= upper; ++i) a.at(i) = initial;
 }
 
+// Time axes measure from an origin near the data: their least values.
+template <class Rows>
+void PlaceTimeOrigins(ControlCore& c, const Rows& data) {
+    double leastX = std::numeric_limits<double>::infinity(), leastY = leastX;
+    const bool timeX = IsTimeAxis(c.axes.XAxisType), timeY = IsTimeAxis(c.axes.YAxisType);
+    for (int32_t r = 0; r < data.Rows(); ++r) {
+        const bool x = data.IsXRow(r);
+        if (x ? !timeX : !timeY) continue;
+        const auto row = data.Row(r);
+        const int32_t n = x ? data.Length(r) : data.Width();
+        double& least = x ? leastX : leastY;
+        for (int32_t j = 1; j <= n; ++j) {
+            double v = 0;
+            if (!CellNumber(row[j], v)) continue;
+            if (!std::isfinite(v) || v < -1e30 || (!x && IsMissingValue(v, c.cfg.DataNull))) continue;
+            least = std::min(least, v);
+        }
+    }
+    c.TimeOriginForData(true, leastX);
+    c.TimeOriginForData(false, leastY);
+}
+
 // RegisterData over either kind of rows.
 template <class Rows>
 void StoreRows(ControlCore& c, const Rows& data) {
@@ -195,6 +218,7 @@ void StoreRows(ControlCore& c, const Rows& data) {
 
     c.sel.PointIsSelected = false;
     st.GroupCount = st.SeriesCount = 0;
+    if (IsTimeAxis(c.axes.XAxisType) || IsTimeAxis(c.axes.YAxisType)) PlaceTimeOrigins(c, data);
 
     // Values. Rows are written through row pointers: the tables were sized
     // above, and only the columns that exist are touched.
@@ -218,6 +242,10 @@ void StoreRows(ControlCore& c, const Rows& data) {
             const double* raw = RawValues(data, r, count);
             if (raw && c.axes.XAxisType == AxisTypes::linear && count >= static_cast<size_t>(n)) {
                 std::copy_n(raw, n, x);  // a linear axis stores its values as they are
+                continue;
+            }
+            if (raw && IsTimeAxis(c.axes.XAxisType) && count >= static_cast<size_t>(n)) {
+                for (int32_t j = 0; j < n; ++j) x[j] = c.AxisTransformX(raw[j]);
                 continue;
             }
             for (int32_t j = 1; j <= n; ++j)

@@ -2,6 +2,8 @@
 // drawing target pointed at the printer and the mapping fitted to the page,
 // then the screen mapping is put back and the chart redrawn on the screen.
 //
+// Where the platform shows a print dialog, the user picks the printer (or a
+// PDF file) and the orientation there instead of answering the question.
 // The printer may be missing or fail; the user is told so in a message box
 // instead of being told that printing finished, and the screen mapping is
 // restored in every case, since all later drawing depends on it. The page
@@ -32,8 +34,14 @@ std::string PrintFailure(const std::string& reason) {
 }  // namespace
 
 void ControlCore::mnuPrint_Click() {
+    // Where the platform has a print dialog, the orientation chosen there is
+    // the answer to the landscape question; a cancelled dialog prints nothing.
+    const platform::PrintDialogAnswer dialog = site_.PrintDialog();
+    if (dialog.outcome == platform::PrintDialogOutcome::Cancelled) return;
     dev.DeviceLandscape =
-        site_.MsgBox("Print in Landscape Mode?", MsgBoxButtons::YesNo) == MsgBoxResult::Yes;
+        dialog.outcome == platform::PrintDialogOutcome::Accepted
+            ? dialog.landscape
+            : site_.MsgBox("Print in Landscape Mode?", MsgBoxButtons::YesNo) == MsgBoxResult::Yes;
 
     platform::Printer& printer = site_.ThePrinter();
     std::string failure;

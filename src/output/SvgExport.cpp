@@ -7,6 +7,8 @@
 // afterwards, whatever happens, so the screen and every later drawing are
 // as they were; a drawing that fails gives the document up, so no partial
 // file is left at the path.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "model/ControlCore.h"
@@ -29,14 +31,18 @@ constexpr int32_t kPathFileAccessError = 75;
 
 void ControlCore::ExportSvg(const std::string& path) {
     auto& picture = site_.Picture(PictureId::Picture_graph);
+    // The surface in the pixels the host sees and at the screen's resolution,
+    // where the picture box may hold a denser image: an SVG reader draws
+    // the document at its own density.
     platform::SvgPage page;
-    if (const auto image = picture.Image()) {
-        page.width = image->WidthPixels();
-        page.height = image->HeightPixels();
-    }
-    if (platform::DeviceContext* surface = platform::DeviceContextRegistry::Find(picture.hDC())) {
-        page.logPixelsX = surface->GetDeviceCaps(platform::Caps::LOGPIXELSX);
-        page.logPixelsY = surface->GetDeviceCaps(platform::Caps::LOGPIXELSY);
+    const auto hostPixels = [](float twips, float perPixel) {
+        return static_cast<int32_t>(std::clamp(std::nearbyint(static_cast<double>(twips) / perPixel), 1.0, 1.0e6));
+    };
+    page.width = hostPixels(picture.Width(), site_.TwipsPerPixelX());
+    page.height = hostPixels(picture.Height(), site_.TwipsPerPixelY());
+    if (platform::DeviceContext* screen = platform::DeviceContextRegistry::Find(site_.hDC())) {
+        page.logPixelsX = screen->GetDeviceCaps(platform::Caps::LOGPIXELSX);
+        page.logPixelsY = screen->GetDeviceCaps(platform::Caps::LOGPIXELSY);
     }
     page.background = picture.BackColor();  // a system colour (negative) is left to the reader's background
 

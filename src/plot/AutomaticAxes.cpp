@@ -3,15 +3,18 @@
 // padded off the frame; grid lines; the common factor of long labels.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <unordered_map>
 
 #include "model/ControlCore.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/AxisPlan.h"
+#include "plot/CalendarTicks.h"
 #include "plot/ExactLabels.h"
 #include "plot/NiceLabeling.h"
 #include "plot/ViewLimits.h"
+#include "scaling/AxisKind.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -32,6 +35,7 @@ constexpr double kTargetSpacingInLabels = 3;
 constexpr double kLeastTargetSpacing = 900;  // twips
 constexpr double kMaxTargetCount = 10;
 constexpr int32_t kFewestLabels = 3, kMostLabels = 12;
+constexpr double kSecondsPerDay = 86400;
 
 // The clearance between two labels: along X a share of the left label's
 // width (more than the drawing's own thinning needs), along Y a share of the
@@ -56,19 +60,26 @@ platform::LogFont TickLabelFont(const platform::FontRef& titleFont, const platfo
 }
 
 // Label extents in the drawing font, each text measured once and kept.
+// `room` widens a measured width (for a metafile's readers); widths it
+// widened are kept apart from the screen's.
 class LabelMeasure {
 public:
+    using Room = std::function<float(const std::string& text, float measured)>;
     LabelMeasure(const platform::ControlSite& site, platform::LogFont font,
-                 std::unordered_map<std::string, float>& kept)
-        : site_(site), font_(std::move(font)), height_(site.DrawnTextHeight(font_)), kept_(kept) {
-        fontKey_ = font_.Face() + '\x1f' + std::to_string(font_.height) + '\x1f';
+                 std::unordered_map<std::string, float>& kept, Room room = {})
+        : site_(site), font_(std::move(font)), height_(site.DrawnTextHeight(font_)), kept_(kept),
+          room_(std::move(room)) {
+        fontKey_ = font_.Face() + '\x1f' + std::to_string(font_.height) + (room_ ? "\x1f+\x1f" : "\x1f");
         if (kept_.size() > kMostKeptWidths) kept_.clear();
     }
 
     float Width(const std::string& text) {
         key_.assign(fontKey_).append(text);
         auto [it, added] = kept_.try_emplace(key_, 0.0f);
-        if (added) it->second = site_.DrawnTextWidth(font_, text);
+        if (added) {
+            const float measured = site_.DrawnTextWidth(font_, text);
+            it->second = room_ ? room_(text, measured) : measured;
+        }
         return it->second;
     }
     float Height() const { return height_; }
@@ -79,6 +90,7 @@ private:
     platform::LogFont font_;
     float height_;
     std::unordered_map<std::string, float>& kept_;
+    Room room_;
     std::string fontKey_, key_;
 };
 
@@ -119,7 +131,13 @@ double PaddedLinear(double limit, double span, double step, bool lower) {
 }  // namespace
 
 AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool xPad, bool yPad) {
-    LabelMeasure measure(site_, TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY()), LabelWidths);
+    LabelMeasure::Room room;
+    if (dev.MetafileMode)
+        room = [this](const std::string& text, float measured) {
+            return static_cast<float>(RoomForText(measured, text, kNormalWeight));
+        };
+    LabelMeasure measure(site_, TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY()), LabelWidths,
+                         std::move(room));
     const float hLayout = site_.TextHeight("X");
     auto& tv = geo.TransformedView;
     AxisRef xAxis{true, axes.XViewMin, axes.XViewMax, axes.XFullMin, axes.XFullMax, axes.XAxisType,
@@ -217,7 +235,41 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         return ticks;
     };
 
+    // Calendar ticks of a Time axis, found in absolute seconds and held
+    // relative to the axis's origin like its other coordinates.
+    auto timeTicks = [&](const AxisRef& axis, double length, float hostStep) {
+        const double origin = axis.isX ? axes.XTimeOrigin : axes.YTimeOrigin;
+        TimeTickGoal goal;
+        goal.low = origin + axis.tvLow;
+        goal.high = origin + axis.tvHigh;
+        goal.length = length;
+        goal.horizontal = axis.isX;
+        goal.zone = &Zone();
+        goal.textWidth = [&](const std::string& text) { return static_cast<double>(measure.Width(text)); };
+        goal.textHeight = std::max(kLineSpacingY * measure.Height(), 1.05 * hLayout) / kLineSpacingY;
+        std::optional<TimeTicks> chosen;
+        if (axis.fixedStep) chosen = FixedTimeTicks(goal.low, goal.high, hostStep, Zone());
+        if (!chosen && length > 0) chosen = ChooseTimeTicks(goal);
+        if (!chosen || chosen->values.empty())
+            return ComputeAxisTicks(axis.tvLow, axis.tvHigh, hostStep, linear, axis.cutoff, axis.base);
+        AxisTicks ticks;
+        for (size_t i = 0; i < chosen->values.size(); ++i) {
+            ticks.values.push_back(chosen->values[i] - origin);
+            ticks.widths.push_back(measure.Width(chosen->labels[i]));
+        }
+        ticks.labels = std::move(chosen->labels);
+        ticks.step = ToSingle(chosen->nominalStep);
+        ticks.start = ToSingle(ticks.values.front());
+        // A view within the first day of 1970 holds times of day (a log's
+        // clock times without a date): no date is written under them.
+        const bool timesOfDay = goal.low >= 0 && goal.high <= kSecondsPerDay;
+        if (!timesOfDay)
+            for (auto& [t, text] : chosen->context) ticks.context.emplace_back(t - origin, std::move(text));
+        return ticks;
+    };
+
     auto ticksFor = [&](const AxisRef& axis, double length, float hostStep) {
+        if (IsTimeAxis(axis.type)) return timeTicks(axis, length, hostStep);
         const bool choose = cfg.AutoTicks && !axis.fixedStep && axis.type == linear;
         return choose ? chosenTicks(axis, length, hostStep) : hostTicks(axis, length, hostStep);
     };
@@ -260,8 +312,9 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         double yLength = static_cast<double>(r[4]) - r[3];
         plan.y = ticksFor(yAxis, yLength, yStep);
         if (pass == 0 && yPad && pad(yAxis, plan.y.step)) plan.y = ticksFor(yAxis, yLength, yStep);
-        if (!plan.y.suffix.empty()) plan.y = ticksFor(yAxis, yLength - roomForFactor, yStep);
-        plan.topRoom = plan.y.suffix.empty() ? 0 : roomForFactor;
+        const bool yFactor = !plan.y.suffix.empty() || !plan.y.context.empty();
+        if (yFactor) plan.y = ticksFor(yAxis, yLength - roomForFactor, yStep);
+        plan.topRoom = yFactor ? roomForFactor : 0;
 
         const float left = cfg.DisplayAxes ? LeftEdgeForYLabels(base[1], plan.y) : base[1];
         r = finalRect(left, plan);
@@ -269,7 +322,7 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         plan.x = ticksFor(xAxis, xLength, xStep);
         if (pass == 0 && xPad && pad(xAxis, plan.x.step)) plan.x = ticksFor(xAxis, xLength, xStep);
 
-        const float bottomRoom = plan.x.suffix.empty() ? 0 : roomForFactor;
+        const float bottomRoom = plan.x.suffix.empty() && plan.x.context.empty() ? 0 : roomForFactor;
         const bool again = bottomRoom != plan.bottomRoom;
         plan.bottomRoom = bottomRoom;
         if (!again) break;
@@ -295,13 +348,34 @@ void ControlCore::DrawGridLines(const AxisTicks& xTicks, const AxisTicks& yTicks
 void ControlCore::DrawTickSuffixes(const AxisTicks& xTicks, const AxisTicks& yTicks) {
     const Quad& r = geo.PlotRect;
     const float h = site_.TextHeight("X");
-    // Y: above the top of the axis, starting at it.
-    if (!yTicks.suffix.empty()) DeviceText(0, r[1], static_cast<float>(r[3] - 0.3 * h), yTicks.suffix);
+    const platform::LogFont font = TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY());
+    // Y: above the top of the axis, starting at it; a Time axis names the
+    // larger unit of its first label there.
+    const std::string& yText = !yTicks.suffix.empty() ? yTicks.suffix
+                               : !yTicks.context.empty() ? yTicks.context.front().second
+                                                         : yTicks.suffix;
+    if (!yText.empty()) DeviceText(0, r[1], static_cast<float>(r[3] - 0.3 * h), yText);
     // X: under the labels, ending at the axis's right end.
+    const float row = static_cast<float>(r[4] + 2.05 * h);
     if (!xTicks.suffix.empty()) {
-        const platform::LogFont font = TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY());
-        const float w = site_.DrawnTextWidth(font, xTicks.suffix);
-        DeviceText(0, r[2] - w, static_cast<float>(r[4] + 2.05 * h), xTicks.suffix);
+        const float w = static_cast<float>(
+            RoomForText(site_.DrawnTextWidth(font, xTicks.suffix), xTicks.suffix, kNormalWeight));
+        DeviceText(0, r[2] - w, row, xTicks.suffix);
+    }
+    // Time: each larger unit under the tick where it starts, kept inside the
+    // chart and clear of the one before it.
+    const double scale = Divide(static_cast<double>(r[2]) - r[1],
+                                static_cast<double>(geo.TransformedView[2]) - geo.TransformedView[1]);
+    const float rightmost = static_cast<float>(geo.PlotRightLimit);
+    float freeFrom = -std::numeric_limits<float>::infinity();
+    for (const auto& [t, text] : xTicks.context) {
+        const float w = static_cast<float>(RoomForText(site_.DrawnTextWidth(font, text), text, kNormalWeight));
+        float x = static_cast<float>(r[1] + (t - geo.TransformedView[1]) * scale - w / 2);
+        x = std::max(x, std::max(r[1] - w / 2, 0.0f));
+        x = std::min(x, rightmost - w);
+        if (x < freeFrom) continue;
+        DeviceText(0, x, row, text);
+        freeFrom = x + w + site_.DrawnTextWidth(font, "00");
     }
 }
 

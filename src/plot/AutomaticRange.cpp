@@ -11,6 +11,7 @@
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 #include "plot/GroupPoints.h"
 #include "plot/ViewLimits.h"
+#include "scaling/AxisKind.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -90,8 +91,13 @@ bool StoreRange(const Extent& extent, AxisRange axis) {
     const bool spread = low < high;
     if (!spread) {
         double step = std::fabs(static_cast<double>(axis.tickInterval));
-        if (axis.type != linear || !(step > 0) || !std::isfinite(step)) step = 1;
+        if (!IsLinearScale(axis.type) || !(step > 0) || !std::isfinite(step)) step = 1;
         Widen(low, step, low, high);
+    }
+    if (IsTimeAxis(axis.type) && spread) {
+        // Seconds after the origin: the Singles hold the extremes inside.
+        if (low > extent.exactLow) low = std::nextafter(low, -std::numeric_limits<float>::infinity());
+        if (high < extent.exactHigh) high = std::nextafter(high, std::numeric_limits<float>::infinity());
     }
     if (axis.type == LogLinear) {
         const bool widened = !extent.found || !(extent.low < extent.high);

@@ -9,6 +9,7 @@
 namespace DuzezEvivaDiroduv {
 
 namespace {
+constexpr int32_t kLabelWeight = 400;  // tick labels are drawn in the normal weight
 constexpr float kTickLength = 60;
 constexpr float kLabelGap = 60;
 constexpr float kUnsetLastY = 99999;
@@ -27,7 +28,8 @@ AxisTicks ControlCore::ComputeAxisTicks(float first, float last, float step, int
     ticks.widths.reserve(ticks.values.size());
     for (float t : values) {
         ticks.labels.push_back(FormatTickLabel(t, axisType, cutoff, fmt, base));
-        ticks.widths.push_back(site_.TextWidth(ticks.labels.back()));
+        const std::string& label = ticks.labels.back();
+        ticks.widths.push_back(static_cast<float>(RoomForText(site_.TextWidth(label), label, kLabelWeight)));
     }
     return ticks;
 }
@@ -38,7 +40,8 @@ float ControlCore::LeftEdgeForYLabels(float left, const AxisTicks& ticks) const 
         if (needed > left) left = static_cast<float>(needed);
     }
     // Half the first tick's plain text must also fit left of the axis.
-    double half = site_.TextWidth(GeneralFormat(ticks.start)) / 2.0 + geo.YLabelHeight + 120;
+    const std::string plain = GeneralFormat(ticks.start);
+    double half = RoomForText(site_.TextWidth(plain), plain, kLabelWeight) / 2.0 + geo.YLabelHeight + 120;
     if (half > left) left = static_cast<float>(half);
     return left;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DuzezEvivaDiroduv {
@@ -21,6 +22,9 @@ struct AxisTicks {
     // clears its neighbour), and the common power or offset of the labels.
     std::vector<uint8_t> labelled;
     std::string suffix;
+    // Time axes: the larger unit (a date, a year) written once where it
+    // changes, at the value where it starts.
+    std::vector<std::pair<double, std::string>> context;
 };
 
 }  // namespace DuzezEvivaDiroduv

@@ -13,6 +13,7 @@
 #include "plot/PlottingErrors.h"
 #include "plot/TickSequence.h"
 #include "plot/ViewLimits.h"
+#include "scaling/AxisKind.h"
 
 namespace DuzezEvivaDiroduv {
 
@@ -48,9 +49,15 @@ Quad ControlCore::BasePlotRect() const {
 // The host's steps: its intervals on linear axes, a factor of the base per
 // tick on a LogLinear X, the adapted whole step on a LogLinear Y.
 void ControlCore::HostTickSteps(const Quad& tv, float& xStep, float& yStep) const {
-    xStep = axes.XAxisType == linear ? axes.XTickInterval : 1.0f;
-    yStep = axes.YAxisType == linear ? axes.YTickInterval
+    xStep = IsLinearScale(axes.XAxisType) ? axes.XTickInterval : 1.0f;
+    yStep = IsLinearScale(axes.YAxisType) ? axes.YTickInterval
                                      : static_cast<float>(LogLinearYStep(ToLong(static_cast<double>(tv[4]) - tv[3])));
+}
+
+// The control lays out the ticks itself when asked to, and always on a Time
+// axis, whose ticks fall on calendar steps.
+bool ControlCore::ControlChoosesTicks() const {
+    return cfg.AutoTicks || IsTimeAxis(axes.XAxisType) || IsTimeAxis(axes.YAxisType);
 }
 
 // Where the next drawing will put the plot's left edge for this view
@@ -64,7 +71,7 @@ float ControlCore::PredictedLeftEdge(const Quad& view) {
         geo.TransformedView = view;
         float xStep = 1, yStep = 1;
         HostTickSteps(view, xStep, yStep);
-        const AxisTicks y = cfg.AutoTicks ? PlanAxes(base, xStep, yStep, false, false).y
+        const AxisTicks y = ControlChoosesTicks() ? PlanAxes(base, xStep, yStep, false, false).y
                                           : ComputeAxisTicks(view[3], view[4], yStep, axes.YAxisType,
                                                              axes.YAxisCutoff, axes.YBaseLog);
         left = LeftEdgeForYLabels(base[1], y);
@@ -162,6 +169,7 @@ void ControlCore::DrawGraph(int32_t LegendOnly) {
             bool padX = false, padY = false;
             step([&] { padY = AutomaticRangeY() && cfg.AutoRangePadding; });
             step([&] { padX = AutomaticRangeX() && cfg.AutoRangePadding; });
+            step([&] { KeepTimePrecision(); });
 
             float xStep = 1, yStep = 1;
             step([&] {
@@ -181,7 +189,7 @@ void ControlCore::DrawGraph(int32_t LegendOnly) {
             // ranges) before anything is drawn; otherwise the host's steps rule.
             std::optional<AxisPlan> plan;
             step([&] {
-                if (cfg.AutoTicks || padX || padY) plan = PlanAxes(rect, xStep, yStep, padX, padY);
+                if (ControlChoosesTicks() || padX || padY) plan = PlanAxes(rect, xStep, yStep, padX, padY);
             });
             geo.XTickStep = plan ? plan->x.step : xStep;
             geo.YTickStep = plan ? plan->y.step : yStep;

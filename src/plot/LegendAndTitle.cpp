@@ -37,8 +37,11 @@ void ControlCore::DrawLegend(int32_t LegendOnly) {
             lx = static_cast<float>(rightEdge);
             for (int32_t s = 1; s <= store.SeriesCount; ++s) {
                 if (!hasEntry(s)) continue;
-                double w = site_.TextWidth(store.SeriesLegend.at(s));
-                float x = static_cast<float>(rightEdge - (kBoldWidthFactor * w + 180));
+                const std::string& legend = store.SeriesLegend.at(s);
+                // Readers of a metafile set the text in their own copy of the
+                // face: it gets at least the room they will give it.
+                const double room = RoomForText(kBoldWidthFactor * site_.TextWidth(legend), legend, dev.FontSpec.weight);
+                float x = static_cast<float>(rightEdge - (room + 180));
                 if (lx > x) lx = x;
             }
             geo.PlotRightLimit = ToLong(static_cast<double>(lx) - 180);

@@ -9,7 +9,7 @@
 namespace DuzezEvivaDiroduv {
 
 float TransformedLimit(float v, int32_t type, float cutoff, float lnBase) {
-    if (type == linear) return v;
+    if (type == linear || type == Time) return v;  // a Time limit is already relative to its origin
     const double c = cutoff;
     if (std::fabs(v) < c) return ToSingle(Divide(v, c));
     double ratio = Divide(std::fabs(v), c);

@@ -9,7 +9,7 @@
 
 namespace DuzezEvivaDiroduv {
 
-// v itself on a linear axis (type 0); otherwise v / cutoff inside the band
+// v itself on a linear or Time axis (types 0 and 2); otherwise v / cutoff inside the band
 // and ±(1 + ln(|v| / cutoff) / lnBase) outside it. Raises the platform's
 // errors for a cutoff or base that gives no logarithm.
 float TransformedLimit(float v, int32_t type, float cutoff, float lnBase);

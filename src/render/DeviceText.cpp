@@ -21,6 +21,27 @@ constexpr double kBoldWidening = 1.15;
 constexpr double kMaxFontHeight = 16384;
 }  // namespace
 
+int32_t ControlCore::ChartFontHeight(double unitsPerInch) const {
+    const float size = cfg.TitleFont ? cfg.TitleFont->Size : 0.0f;
+    // No text is taller than the largest page a device has (a font of
+    // more would cost gigabytes to draw and show nothing more).
+    const double asked = -(static_cast<double>(size) * unitsPerInch / kPointsPerInch * dev.OutputScale);
+    return ToLong(std::clamp(asked, -kMaxFontHeight, kMaxFontHeight));
+}
+
+double ControlCore::MetafileTextWidth(const std::string& text, int32_t weight) const {
+    if (!dev.MetafileMode || !dev.Device || !cfg.TitleFont || !(dev.DeviceScale > 0)) return -1;
+    // The font DeviceText makes for the metafile, unturned.
+    platform::LogFont font = dev.FontSpec;
+    font.SetFace(cfg.TitleFont->Name);
+    font.height = ChartFontHeight(kMetafileUnitsPerInch);
+    font.width = 0;
+    font.escapement = 0;
+    font.weight = weight;
+    const int32_t units = dev.Device->TextWidthAsRead(font, text);
+    return units < 0 ? -1 : units / static_cast<double>(dev.DeviceScale);
+}
+
 void ControlCore::DeviceText(float text_angle, float x, float y, const std::string& chstr) {
     if (stream.StreamRecording) {
         AppendRecord({Variant::Integer(14), Variant::Single(text_angle), Variant::Single(x),
@@ -40,10 +61,7 @@ void ControlCore::DeviceText(float text_angle, float x, float y, const std::stri
     }
     const double turn = dev.DeviceLandscape ? 900 : 0;
     const int32_t escapement = ToLong(static_cast<double>(text_angle) * 10 - turn);
-    // No text is taller than the largest page a device has (a font of
-    // more would cost gigabytes to draw and show nothing more).
-    const double asked = -(static_cast<double>(font.Size) * unitsPerInch / kPointsPerInch * dev.OutputScale);
-    const int32_t height = ToLong(std::clamp(asked, -kMaxFontHeight, kMaxFontHeight));
+    const int32_t height = ChartFontHeight(unitsPerInch);
     // Mapped before the font exists, so an overflow leaves no object behind.
     const platform::DevicePoint at = MapPoint(x, y);
 

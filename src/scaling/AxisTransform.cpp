@@ -1,9 +1,12 @@
 // Data values to axis coordinates and back. A LogLinear axis is linear in
 // the band |v| < c and logarithmic outside it, symmetric for negative values,
-// so data spanning zero and many decades share one axis.
+// so data spanning zero and many decades share one axis. A Time axis is
+// linear in seconds after its origin, so that coordinates near the view stay
+// small and keep their precision in Singles.
 #include <cmath>
 
 #include "model/ControlCore.h"
+#include "scaling/AxisKind.h"
 #include "scaling/MissingValue.h"
 #include "DuzezEvivaDiroduv/runtime/Convert.h"
 
@@ -38,12 +41,14 @@ double Power(double base, double exponent) {
 double ControlCore::AxisTransformX(double v) const {
     if (v < kMissingBelow) return v;
     if (axes.XAxisType == AxisTypes::linear) return v;
+    if (IsTimeAxis(axes.XAxisType)) return v - axes.XTimeOrigin;
     return BandedLog(v, axes.XAxisCutoff, axes.XBaseLn);
 }
 
 double ControlCore::AxisTransformY(double v) const {
     if (IsMissingValue(v, cfg.DataNull)) return kMissing;
     if (axes.YAxisType == AxisTypes::linear) return v;
+    if (IsTimeAxis(axes.YAxisType)) return v - axes.YTimeOrigin;
     return BandedLog(v, axes.YAxisCutoff, axes.YBaseLn);
 }
 
@@ -58,10 +63,12 @@ double ControlCore::InverseTransform(double t, double base, double cutoff) {
 }
 
 double ControlCore::DataValueX(double t) const {
+    if (IsTimeAxis(axes.XAxisType)) return t + axes.XTimeOrigin;
     return axes.XAxisType == AxisTypes::LogLinear ? InverseTransform(t, axes.XBaseLog, axes.XAxisCutoff) : t;
 }
 
 double ControlCore::DataValueY(double t) const {
+    if (IsTimeAxis(axes.YAxisType)) return t + axes.YTimeOrigin;
     return axes.YAxisType == AxisTypes::LogLinear ? InverseTransform(t, axes.YBaseLog, axes.YAxisCutoff) : t;
 }
 

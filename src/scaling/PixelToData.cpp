@@ -9,11 +9,16 @@ void ControlCore::PixelToData(float x, float y, float& xd, float& yd, int32_t& i
     // Nothing drawn yet: there is no mapping, and the caller's values stand.
     if (geo.XAxisScale <= 0 || geo.YAxisScale <= 0) return;
     inview = OutCode(x, y, geo.PlotRect);
-    const double tx = DataValueX((static_cast<double>(x) - geo.PlotRect[1]) / geo.XAxisScale + geo.TransformedView[1]);
-    const double ty = DataValueY((static_cast<double>(geo.PlotRect[4]) - y) / geo.YAxisScale + geo.TransformedView[3]);
+    double tx = 0, ty = 0;
+    PixelToDataExact(x, y, tx, ty);
     float sx = ToSingle(tx), sy = ToSingle(ty);
     xd = sx;
     yd = sy;
+}
+
+void ControlCore::PixelToDataExact(float x, float y, double& xd, double& yd) const {
+    xd = DataValueX((static_cast<double>(x) - geo.PlotRect[1]) / geo.XAxisScale + geo.TransformedView[1]);
+    yd = DataValueY((static_cast<double>(geo.PlotRect[4]) - y) / geo.YAxisScale + geo.TransformedView[3]);
 }
 
 }  // namespace DuzezEvivaDiroduv

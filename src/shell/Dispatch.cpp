@@ -36,6 +36,7 @@ struct Call {
 
     int32_t ValueLong() const { return value.AsLong(); }
     float ValueSingle() const { return value.AsSingle(); }
+    double ValueDouble() const { return value.AsDouble(); }
     bool ValueBool() const { return value.AsBoolean(); }
     const std::string& ValueStr() const { return value.AsString(); }
     platform::FontRef ValueFont() const { return value.Font(); }
@@ -57,6 +58,9 @@ Variant None() { return Variant(); }
 #define DED_SINGLE_PROPERTY(N)                                                            \
     {#N, K::Get, [](ControlCore& g, Call&) { return Variant::Single(g.N()); }},          \
     {#N, K::Let, [](ControlCore& g, Call& c) { g.N(c.ValueSingle()); return None(); }}
+#define DED_DOUBLE_PROPERTY(N)                                                            \
+    {#N, K::Get, [](ControlCore& g, Call&) { return Variant::Double(g.N()); }},          \
+    {#N, K::Let, [](ControlCore& g, Call& c) { g.N(c.ValueDouble()); return None(); }}
 #define DED_BOOL_PROPERTY(N)                                                              \
     {#N, K::Get, [](ControlCore& g, Call&) { return Variant::Boolean(g.N()); }},         \
     {#N, K::Let, [](ControlCore& g, Call& c) { g.N(c.ValueBool()); return None(); }}
@@ -183,10 +187,16 @@ const InvokerEntry kInvokers[] = {
     {"ZoomForward", K::Method, [](ControlCore& g, Call&) { g.ZoomForward(); return None(); }},
     {"ExportSvg", K::Method, [](ControlCore& g, Call& c) { g.ExportSvg(c.Str(0)); return None(); }},
     DED_BOOL_PROPERTY(Antialiasing),
+    DED_DOUBLE_PROPERTY(XAxisMinExact),
+    DED_DOUBLE_PROPERTY(XAxisMaxExact),
+    DED_DOUBLE_PROPERTY(YAxisMinExact),
+    DED_DOUBLE_PROPERTY(YAxisMaxExact),
+    DED_STRING_PROPERTY(TimeZone),
 };
 
 #undef DED_LONG_PROPERTY
 #undef DED_SINGLE_PROPERTY
+#undef DED_DOUBLE_PROPERTY
 #undef DED_BOOL_PROPERTY
 #undef DED_STRING_PROPERTY
 #undef DED_FONT_PROPERTY

@@ -144,6 +144,11 @@ std::vector<MemberInfo> BuildMembers() {
     b.Method("ZoomForward");
     b.Method("ExportSvg", {P("path", T::String)});
     b.Property("Antialiasing", T::Boolean);
+    b.Property("XAxisMinExact", T::Double);
+    b.Property("XAxisMaxExact", T::Double);
+    b.Property("YAxisMinExact", T::Double);
+    b.Property("YAxisMaxExact", T::Double);
+    b.Property("TimeZone", T::String);
     return m;
 }
 

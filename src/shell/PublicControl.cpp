@@ -154,5 +154,15 @@ void GraphControl::ZoomForward() { core_->ZoomForward(); }
 void GraphControl::ExportSvg(const std::string& path) { core_->ExportSvg(path); }
 bool GraphControl::Antialiasing() const { return core_->Antialiasing(); }
 void GraphControl::Antialiasing(bool value) { core_->Antialiasing(value); }
+double GraphControl::XAxisMinExact() const { return core_->XAxisMinExact(); }
+void GraphControl::XAxisMinExact(double value) { core_->XAxisMinExact(value); }
+double GraphControl::XAxisMaxExact() const { return core_->XAxisMaxExact(); }
+void GraphControl::XAxisMaxExact(double value) { core_->XAxisMaxExact(value); }
+double GraphControl::YAxisMinExact() const { return core_->YAxisMinExact(); }
+void GraphControl::YAxisMinExact(double value) { core_->YAxisMinExact(value); }
+double GraphControl::YAxisMaxExact() const { return core_->YAxisMaxExact(); }
+void GraphControl::YAxisMaxExact(double value) { core_->YAxisMaxExact(value); }
+std::string GraphControl::TimeZone() const { return core_->TimeZone(); }
+void GraphControl::TimeZone(const std::string& value) { core_->TimeZone(value); }
 
 }  // namespace DuzezEvivaDiroduv

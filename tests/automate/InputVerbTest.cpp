@@ -35,26 +35,23 @@ struct Geometry {
     double Y(double y) const { return bottom - (y - y0) * sy; }
 };
 
-Geometry ChartGeometry() {
-    const std::vector<std::string> r = Responses(RunAutomate({
-        kTwoSeries,
-        R"({"let": "DoZoom", "value": true})",
-        R"({"call": "Refresh"})",
-        R"({"host": "inspect", "field": "PlotRect"})",
-        R"({"host": "inspect", "field": "TransformedView"})",
-        R"({"host": "inspect", "field": "XAxisScale"})",
-        R"({"host": "inspect", "field": "YAxisScale"})",
-    }));
+// The geometry after the requests that set up and draw the chart.
+Geometry ChartGeometry(std::vector<std::string> requests = {kTwoSeries, R"({"let": "DoZoom", "value": true})",
+                                                            R"({"call": "Refresh"})"}) {
+    const size_t n = requests.size();
+    for (const char* field : {"PlotRect", "TransformedView", "XAxisScale", "YAxisScale"})
+        requests.push_back(std::string(R"({"host": "inspect", "field": ")") + field + "\"}");
+    const std::vector<std::string> r = Responses(RunAutomate(requests));
     Geometry g;
-    if (r.size() != 7u) return g;
-    const QJsonArray rect = Parse(r[3]).value("value").toObject().value("items").toArray();
-    const QJsonArray view = Parse(r[4]).value("value").toObject().value("items").toArray();
+    if (r.size() != n + 4) return g;
+    const QJsonArray rect = Parse(r[n]).value("value").toObject().value("items").toArray();
+    const QJsonArray view = Parse(r[n + 1]).value("value").toObject().value("items").toArray();
     g.left = rect.at(0).toDouble();
     g.bottom = rect.at(3).toDouble();
     g.x0 = view.at(0).toDouble();
     g.y0 = view.at(2).toDouble();
-    g.sx = Parse(r[5]).value("value").toDouble();
-    g.sy = Parse(r[6]).value("value").toDouble();
+    g.sx = Parse(r[n + 2]).value("value").toDouble();
+    g.sy = Parse(r[n + 3]).value("value").toDouble();
     return g;
 }
 
@@ -138,6 +135,43 @@ TEST(AutomateInput, TheUsersInputReachesTheControlAsItsEventsAndPrompts) {
     for (size_t i = expected.size(); i < expected.size() + 2; ++i)
         EXPECT_EQ(Parse(lines[i]).value("error").toObject().value("number").toInt(), -1) << lines[i];
     EXPECT_EQ(t.status, 0);
+}
+
+}  // namespace
+}  // namespace automatetest
+
+namespace automatetest {
+namespace {
+
+// On a Time axis the reports carry the exact seconds and their ISO 8601
+// text beside the numbers of the interface.
+TEST(AutomateInput, ReportsOnATimeAxisGiveTheTimes) {
+    const std::vector<std::string> setup = {
+        R"({"let": "XAxisType", "value": 2})",
+        R"({"call": "RegisterData", "args": [[[1, 1772625600, 1772625601, 1772625602.5], [0, 5, 6, 7]]]})",
+        R"({"call": "Refresh"})",
+    };
+    const Geometry g = ChartGeometry(setup);
+    ASSERT_GT(g.sx, 0);
+    // The third point lies 2.5 s after the first, which is the axis's origin.
+    const double x = g.X(2.5), y = g.Y(7);
+    std::vector<std::string> requests = setup;
+    requests.push_back(R"({"host": "mouse", "event": "MouseDown", "button": 1, "x": )" + Num(x) + R"(, "y": )" +
+                       Num(y) + "}");
+    requests.push_back(R"({"host": "mouse", "event": "MouseMove", "x": )" + Num(x) + R"(, "y": )" + Num(y + 300) + "}");
+    const Transcript t = RunAutomate(requests);
+    QJsonObject selected, moved;
+    for (const std::string& line : t.lines) {
+        const QJsonObject o = Parse(line);
+        if (o.value("event") == "PointSelected") selected = o;
+        if (o.value("event") == "MouseMove") moved = o;
+    }
+    EXPECT_EQ(selected.value("args").toArray(), QJsonArray({1, 1, 3}));
+    EXPECT_EQ(selected.value("x").toDouble(), 1772625602.5);
+    EXPECT_EQ(selected.value("xTime").toString(), "2026-03-04T12:00:02.5Z");
+    EXPECT_FALSE(selected.contains("yTime")) << "Y is no Time axis";
+    EXPECT_NEAR(moved.value("x").toDouble(), 1772625602.5, 0.05) << "the exact time under the mouse";
+    EXPECT_TRUE(moved.value("xTime").toString().startsWith("2026-03-04T12:00:02")) << moved.value("xTime").toString().toStdString();
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST(AutomateMembers, InterfaceOrderWithEveryKindOfEveryProperty) {
         {"AutoTicks", "gl"}, {"XTickFixed", "gl"},       {"YTickFixed", "gl"}, {"XTickStep", "g"},
         {"YTickStep", "g"},  {"AutoRangePadding", "gl"}, {"GridLines", "gl"},  {"MouseZoom", "gl"},
         {"HoverReadout", "gl"}, {"ZoomBack", "m"},      {"ZoomForward", "m"},
-        {"ExportSvg", "m"}, {"Antialiasing", "gl"},
+        {"ExportSvg", "m"}, {"Antialiasing", "gl"}, {"XAxisMinExact", "gl"}, {"XAxisMaxExact", "gl"},
+        {"YAxisMinExact", "gl"}, {"YAxisMaxExact", "gl"}, {"TimeZone", "gl"},
     };
     for (const auto& [name, kinds] : appended) {
         ++row;

@@ -59,6 +59,27 @@ TEST_F(RenderCommand, PngHasTheAskedSizeAndShowsTheChart) {
     EXPECT_GT(dark, 500) << "frame, ticks and labels";
 }
 
+// A denser picture has more pixels and says so; scale 1 is the ordinary one.
+TEST_F(RenderCommand, ScaleAndDpiWritePicturesOfThatDensity) {
+    const std::string data = Write("t.csv", kTable);
+    const std::vector<std::string> chart = {data, "--width", "400", "--height", "300", "--title", "Dense"};
+    const auto render = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> args = chart;
+        args.insert(args.end(), {"-o", Path(name)});
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::string out;
+        EXPECT_EQ(Render(args, &out), 0) << out;
+        return QImage(QString::fromStdString(Path(name)));
+    };
+    const QImage plain = render("plain.png", {}), one = render("one.png", {"--scale", "1"});
+    const QImage two = render("two.png", {"--scale", "2"}), print = render("print.png", {"--dpi", "300"});
+    EXPECT_EQ(testsupport::ReadAll(Path("plain.png")), testsupport::ReadAll(Path("one.png")));
+    EXPECT_EQ(two.size(), QSize(800, 600));
+    EXPECT_EQ(print.size(), QSize(1250, 938));
+    EXPECT_NEAR(two.dotsPerMeterX(), 2 * plain.dotsPerMeterX(), 1);
+    EXPECT_NEAR(print.dotsPerMeterX() * 0.0254, 300, 0.1);
+}
+
 TEST_F(RenderCommand, JsonIsTheGraphicsStream) {
     ASSERT_EQ(Render({Write("t.csv", kTable), "-o", Path("s.json"), "--type", "line"}), 0);
     const std::string text = testsupport::ReadAll(Path("s.json"));
@@ -113,13 +134,22 @@ TEST_F(RenderCommand, BadInputGetsOneClearErrorAndNoFile) {
         {{Write("bad.json", "[[0, 1, 2], [0, \"a\"]]"), "-o", Path("o.png")}, "expected a number or null"},
         {{good, "-o", Path("o.png"), "--x-tick", "0"}, "--x-tick: '0' must be above 0"},
         {{good, "-o", Path("o.png"), "--y-tick", "-5"}, "--y-tick: '-5' must be above 0"},
+        {{good, "-o", Path("o.png"), "--scale", "0"}, "--scale: '0' must be from 0.25 to 16"},
+        {{good, "-o", Path("o.png"), "--scale", "-2"}, "--scale: '-2' must be from 0.25 to 16"},
+        {{good, "-o", Path("o.png"), "--scale", "17"}, "--scale: '17' must be from 0.25 to 16"},
+        {{good, "-o", Path("o.png"), "--scale", "twice"}, "--scale: 'twice' is not a number"},
+        {{good, "-o", Path("o.png"), "--scale", "nan"}, "--scale: 'nan' is not a number"},
+        {{good, "-o", Path("o.png"), "--dpi", "10"}, "--dpi: '10' must be from 24 to 1536"},
+        {{good, "-o", Path("o.png"), "--dpi"}, "--dpi needs a value"},
+        {{good, "-o", Path("o.png"), "--width", "12000", "--scale", "3"}, "at that density the picture would have"},
+        {{good, "-o", Path("o.svg"), "--scale", "2"}, "--scale and --dpi are for PNG pictures"},
     };
     for (const Case& c : cases) {
         std::string out;
         EXPECT_EQ(Render(c.args, &out), 2) << c.says;
         EXPECT_NE(out.find(c.says), std::string::npos) << out;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
-        EXPECT_FALSE(fs::exists(Path("o.png")) || fs::exists(Path("o.gif"))) << c.says;
+        EXPECT_FALSE(fs::exists(Path("o.png")) || fs::exists(Path("o.gif")) || fs::exists(Path("o.svg"))) << c.says;
     }
 }
 
@@ -181,6 +211,7 @@ TEST_F(RenderCommand, HelpDocumentsEveryOption) {
     ASSERT_EQ(Render({"--help"}, &out), 0);
     for (const char* option : {"--width", "--type", "--x-type", "--y-cutoff", "--x-base", "--y-range", "--x-tick",
                                "--x-label", "--title", "--legend", "--series", "--settings", "--grid", "--tight",
+                               "--x-min", "--y-max", "--time-format", "--time-zone", "--scale", "--dpi",
                                "example:"})
         EXPECT_NE(out.find(option), std::string::npos) << option;
 }

@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -14,6 +13,7 @@
 #include "support/ChildProcess.h"
 #include "support/ControlFixture.h"
 #include "support/DataTable.h"
+#include "support/PdfWords.h"
 
 namespace DuzezEvivaDiroduv {
 namespace {
@@ -21,42 +21,9 @@ namespace {
 using platform::MenuId;
 using platform::MsgBoxResult;
 
-struct Word {
-    std::string text;
-    double xMin, yMin, xMax, yMax;
-};
-
-struct PageText {
-    double width = 0, height = 0;
-    std::vector<Word> words;
-};
-
-std::string Unescaped(std::string s) {
-    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
-        for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-            s.replace(at, from.size(), to);
-    return s;
-}
-
-// The page box and the words of a one-page PDF.
-PageText ReadPage(const std::string& pdf) {
-    const std::string html = testsupport::CommandOutput({"pdftotext", "-bbox", pdf, "-"});
-    PageText page;
-    const size_t pageAt = html.find("<page ");
-    if (pageAt != std::string::npos)
-        std::sscanf(html.c_str() + pageAt, "<page width=\"%lf\" height=\"%lf\"", &page.width, &page.height);
-    for (size_t at = html.find("<word "); at != std::string::npos; at = html.find("<word ", at + 1)) {
-        Word w{};
-        if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &w.xMin,
-                        &w.yMin, &w.xMax, &w.yMax) != 4)
-            continue;
-        const size_t open = html.find('>', at) + 1, close = html.find("</word>", open);
-        w.text = Unescaped(html.substr(open, close - open));
-        page.words.push_back(w);
-    }
-    return page;
-}
+using testsupport::PageText;
+using testsupport::ReadPage;
+using testsupport::Word;
 
 class PrintedPage : public ControlFixture {
 protected:

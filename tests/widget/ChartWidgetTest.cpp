@@ -90,6 +90,22 @@ TEST_F(ChartWidgetTest, EventsArriveAsSignals) {
     EXPECT_EQ(selected.at(1).at(2).toInt(), 2);
 }
 
+// Times on a Time axis: a pixel reads back as its exact second, shown as ISO 8601 text.
+TEST_F(ChartWidgetTest, TimesReadBackExactlyAndAsText) {
+    chart->clearSeries();
+    chart->control().XAxisType(AxisTypes::Time);
+    chart->control().XAxisMin(-99999);  // the range the first data left: taken from the new data instead
+    chart->control().XAxisMax(-99999);
+    const double t0 = 1772625600;  // 2026-03-04T12:00:00Z
+    chart->setSeries(0, {t0, t0 + 1, t0 + 2, t0 + 3}, {1, 3, 2, 4});
+    chart->refresh();
+    const QPointF onWidget = chart->dataToPixel(t0 + 2, 2);
+    EXPECT_NEAR(chart->pixelToData(onWidget).x(), t0 + 2, 0.01);
+    EXPECT_NEAR(chart->pixelToData(onWidget).y(), 2, 0.05);
+    EXPECT_EQ(chart->valueText(t0 + 2.25, Qt::Horizontal), "2026-03-04T12:00:02.25Z");
+    EXPECT_EQ(chart->valueText(2.5, Qt::Vertical), "2.5");
+}
+
 TEST_F(ChartWidgetTest, SavesExportsAndPrints) {
     const auto dir = std::filesystem::temp_directory_path() / ("ded-widget-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);

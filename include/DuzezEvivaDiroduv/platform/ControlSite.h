@@ -125,6 +125,17 @@ struct SaveFileRequest {
     std::string title;
 };
 
+// What the platform's print dialog came to.
+enum class PrintDialogOutcome {
+    NotShown,   // no dialog here (no display, scripted answers): the control asks its own question
+    Accepted,   // the next document goes where the user chose, in the orientation chosen
+    Cancelled,  // nothing is to be printed
+};
+struct PrintDialogAnswer {
+    PrintDialogOutcome outcome = PrintDialogOutcome::NotShown;
+    bool landscape = false;  // when accepted: the user chose a landscape page
+};
+
 // The printer: a page with its own device context.
 class Printer {
 public:
@@ -203,6 +214,10 @@ public:
     // The chosen path, or nothing when cancelled.
     virtual std::optional<std::string> GetSaveFileName(const SaveFileRequest& request) = 0;
     virtual Printer& ThePrinter() = 0;
+    // The platform's print dialog for the next document of ThePrinter()
+    // (printer or PDF file, copies, orientation), where one can be shown;
+    // containers without one answer NotShown.
+    virtual PrintDialogAnswer PrintDialog() { return {}; }
     virtual Clipboard& TheClipboard() = 0;
     virtual void DoEvents() = 0;
     virtual std::string CurDir() const = 0;

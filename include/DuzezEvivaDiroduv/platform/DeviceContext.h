@@ -136,6 +136,16 @@ public:
     // this does. Not-XOR drawing stays exact either way.
     virtual void SetSmoothing(bool on) { (void)on; }
 
+    // The width of `text` set in `font`, in logical units, as the readers of
+    // this device's output will set it; no object is made, nothing drawn. A
+    // metafile answers with the advances it writes. A device that sets its
+    // own texts answers -1, which is what this does: the container measures.
+    virtual int32_t TextWidthAsRead(const LogFont& font, const std::string& text) const {
+        (void)font;
+        (void)text;
+        return -1;
+    }
+
     // A line drawn with a pen made for it alone: CreatePenIndirect, select it,
     // MoveToEx `from`, LineTo `to`, select the displaced pen back and delete
     // the pen, which is what this does. A device may do it all in one go as

@@ -89,6 +89,12 @@ public:
     // Where a data point lies on the widget, pixels, as the last drawing
     // placed it (for annotations, tooltips and scripts).
     QPointF dataToPixel(double x, double y) const;
+    // And back: the data values at a widget pixel, as Doubles (on a Time
+    // axis seconds since 1970, exact where the signals' Singles are not).
+    QPointF pixelToData(const QPointF& pixel) const;
+    // A value of an axis as a reader would see it: ISO 8601 text in the
+    // control's TimeZone on a Time axis, the number otherwise.
+    QString valueText(double value, Qt::Orientation axis) const;
     QSize sizeHint() const override;
 
 signals:

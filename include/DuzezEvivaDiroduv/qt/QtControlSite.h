@@ -64,6 +64,22 @@ public:
     void resizeControl(float widthTwips, float heightTwips);   // raises the resize event
     void setPrinterPdf(const std::string& path, float pageWidthTwips, float pageHeightTwips, int32_t dpi);
 
+    // Device pixels to each pixel of the surface. The picture boxes hold
+    // ratio x their pixels and the chart is drawn at that resolution, with
+    // texts, markers and pens scaled alike; twips, TwipsPerPixel and every
+    // size the control reads stay those the host sees. By default (and after
+    // 0) the ratio is the window's, followed when it moves to another screen;
+    // any other ratio, above 0 and at most kMaxPixelRatio, holds until changed
+    // (a picture written at a given density). A ratio outside that range, or
+    // one that would make the pictures larger than the largest control, is
+    // refused with error 380 and nothing changes.
+    static constexpr double kMaxPixelRatio = 16;
+    void setDevicePixelRatio(double ratio);
+    double devicePixelRatio() const { return ratio_; }
+    // Called after the pictures took a new ratio of the window's; what they
+    // show is resampled until the host draws again, which it does here.
+    void setDevicePixelRatioObserver(std::function<void()> observer) { ratioObserver_ = std::move(observer); }
+
     // Back to a new container's state (design-time layout and settings, empty
     // pictures) at the given size, for a new instance of the control; only
     // while no control is attached.
@@ -116,6 +132,8 @@ public:
     platform::MsgBoxResult MsgBox(const std::string& text, platform::MsgBoxButtons buttons) override;
     std::optional<std::string> GetSaveFileName(const platform::SaveFileRequest& request) override;
     platform::Printer& ThePrinter() override;
+    // Qt's print dialog, on a platform people look at and unless the answers are scripted.
+    platform::PrintDialogAnswer PrintDialog() override;
     platform::Clipboard& TheClipboard() override;
     void DoEvents() override;
     std::string CurDir() const override;
@@ -136,6 +154,10 @@ private:
     void RunMenuItem(platform::MenuId item);
     QSize SurfacePixels() const;
     void RaiseUnlessFits(float widthTwips, float heightTwips) const;
+    std::optional<std::string> SizeProblemAt(float widthTwips, float heightTwips, double ratio) const;
+    double WindowRatio() const;
+    void ApplyRatio(double ratio);
+    void FollowWindowRatio();
 
     float tppX_, tppY_;
     int32_t dpiX_, dpiY_;
@@ -155,6 +177,11 @@ private:
     bool enabled_ = true;
     platform::FontRef font_, ambientFont_;
     int16_t borderStyle_ = 0, backStyle_ = 1;
+
+    double fixedRatio_ = 0;  // 0: the window's
+    double ratio_ = 1;       // the ratio the pictures hold
+    bool ratioCheckPending_ = false;
+    std::function<void()> ratioObserver_;
 
     QImage surfaceImage_, screenImage_;
     OwnedDeviceContext surfaceDc_, screenDc_;

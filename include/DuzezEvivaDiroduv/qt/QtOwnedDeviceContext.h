@@ -19,8 +19,11 @@ public:
     OwnedDeviceContext(const OwnedDeviceContext&) = delete;
     OwnedDeviceContext& operator=(const OwnedDeviceContext&) = delete;
 
-    // The handle of a context painting on target (made when there is none yet).
-    platform::DcHandle Handle(QPaintDevice* target, int32_t dpiX, int32_t dpiY);
+    // The handle of a context painting on target (made when there is none yet);
+    // penScale: device pixels to a unit of pen width.
+    platform::DcHandle Handle(QPaintDevice* target, int32_t dpiX, int32_t dpiY, double penScale = 1.0);
+    // A context already made takes a new resolution; its handle stays.
+    void SetResolution(int32_t dpiX, int32_t dpiY, double penScale);
     // The context itself, or nullptr when none has been made.
     platform::DeviceContext* Context() const { return dc_.get(); }
     // Ends painting so the target holds everything drawn; the context stays usable.

@@ -1,10 +1,16 @@
 // A picture box: a widget showing an image it owns. Everything drawn through
 // its device context lands in that image, which survives repaints and keeps
 // its content when the box is resized (new area in the back colour).
+//
+// On a high-density screen the image holds the device's pixels: its device
+// context reports the finer resolution, so the control draws the same chart
+// at full resolution, and the box shows it pixel for pixel. Positions and
+// sizes stay in twips and in the pixels the host sees.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "DuzezEvivaDiroduv/platform/ControlSite.h"
@@ -23,6 +29,15 @@ public:
 
     // The kept image, with all drawing so far in it.
     QImage& image();
+
+    // Device pixels to each pixel the host sees, as resolutions: the image
+    // holds deviceDpi / dpi times the pixels. What is drawn is kept, resampled.
+    void SetDeviceResolution(int32_t deviceDpiX, int32_t deviceDpiY);
+    double PixelRatioX() const { return static_cast<double>(deviceDpiX_) / dpiX_; }
+    double PixelRatioY() const { return static_cast<double>(deviceDpiY_) / dpiY_; }
+    // Runs when the box is shown on a screen whose device pixel ratio differs
+    // from the image's, so that the site can follow the window.
+    void SetRatioWatcher(std::function<void()> watcher) { ratioWatcher_ = std::move(watcher); }
 
     void Cls() override;
     platform::DcHandle hDC() override;
@@ -55,7 +70,12 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    QSize DevicePixels() const;
+    QImage NewImage(const QColor& fill) const;
+
     int32_t dpiX_, dpiY_;
+    int32_t deviceDpiX_, deviceDpiY_;
+    std::function<void()> ratioWatcher_;
     std::unique_ptr<SurfaceInput> input_;
     QImage image_;
     OwnedDeviceContext dc_;

@@ -453,6 +453,10 @@ bool EmfDeviceContext::TextOutA(int32_t x, int32_t y, const std::string& text) {
     return Emit(r);
 }
 
+int32_t EmfDeviceContext::TextWidthAsRead(const LogFont& font, const std::string& text) const {
+    return TextWidth(ToUtf16(text), font);
+}
+
 int32_t EmfDeviceContext::SetBkMode(int32_t mode) {
     const int32_t previous = DeviceContextBase::SetBkMode(mode);
     if (previous) EmitValue(Record::SetBkMode, static_cast<uint32_t>(mode));

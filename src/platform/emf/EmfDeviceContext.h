@@ -53,6 +53,7 @@ public:
     bool FillRgn(GdiHandle region, GdiHandle brush) override;
     uint32_t SetTextAlign(uint32_t align) override;
     bool TextOutA(int32_t x, int32_t y, const std::string& text) override;
+    int32_t TextWidthAsRead(const LogFont& font, const std::string& text) const override;
     int32_t SetBkMode(int32_t mode) override;
     int32_t SetMapMode(int32_t mode) override;
     bool SetWindowExtEx(int32_t x, int32_t y) override;

@@ -89,6 +89,8 @@ ChartWidget::ChartWidget(QWidget* parent) : QWidget(parent), d_(std::make_unique
     d_->control.MouseZoom(true);
     d_->control.HoverReadout(true);
     setFocusPolicy(Qt::StrongFocus);
+    // On a screen of another density the chart is drawn again at its resolution.
+    d_->site.setDevicePixelRatioObserver([this] { d_->control.Refresh(); });
 }
 
 ChartWidget::~ChartWidget() { d_->control.SetEventSink(nullptr); }
@@ -252,6 +254,22 @@ QPointF ChartWidget::dataToPixel(double x, double y) const {
     const QWidget* picture = &d_->site.pictureBox(platform::PictureId::Picture_graph);
     const QPointF onPicture(px / d_->site.TwipsPerPixelX(), py / d_->site.TwipsPerPixelY());
     return QPointF(picture->mapTo(this, QPoint(0, 0))) + onPicture;
+}
+
+QPointF ChartWidget::pixelToData(const QPointF& pixel) const {
+    const QWidget* picture = &d_->site.pictureBox(platform::PictureId::Picture_graph);
+    const QPointF onPicture = pixel - QPointF(picture->mapTo(this, QPoint(0, 0)));
+    double x = 0, y = 0;
+    Core(d_->control).PixelToDataExact(static_cast<float>(onPicture.x() * d_->site.TwipsPerPixelX()),
+                                       static_cast<float>(onPicture.y() * d_->site.TwipsPerPixelY()), x, y);
+    return {x, y};
+}
+
+QString ChartWidget::valueText(double value, Qt::Orientation axis) const {
+    const ControlCore& c = Core(d_->control);
+    const int32_t type = axis == Qt::Horizontal ? c.axes.XAxisType : c.axes.YAxisType;
+    if (type == AxisTypes::Time) return QString::fromStdString(c.TimeText(value));
+    return QString::number(value, 'g', 8);
 }
 
 void ChartWidget::refresh() {

@@ -5,9 +5,7 @@
 
 namespace DuzezEvivaDiroduv::qt {
 
-namespace {
-// On/off run lengths of the cosmetic dash styles, in pixels.
-std::span<const int> DashPattern(int32_t style) {
+std::span<const int> DashRuns(int32_t style) {
     static constexpr int kDash[] = {18, 6};
     static constexpr int kDot[] = {3, 3};
     static constexpr int kDashDot[] = {9, 6, 3, 6};
@@ -21,8 +19,6 @@ std::span<const int> DashPattern(int32_t style) {
     }
 }
 
-}  // namespace
-
 namespace detail {
 
 void StartLate(LineWalk& w, int64_t first, int64_t slope, int64_t steps) {
@@ -33,7 +29,7 @@ void StartLate(LineWalk& w, int64_t first, int64_t slope, int64_t steps) {
 }
 
 void StartDashes(LineWalk& w, int32_t style, int64_t first) {
-    w.dashes = DashPattern(style);
+    w.dashes = DashRuns(style);
     w.dashRun = 0;
     int64_t period = 0;
     for (int run : w.dashes) period += run;

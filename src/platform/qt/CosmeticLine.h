@@ -39,6 +39,9 @@ struct LineWalk {
     int64_t dashLeft = 0;
 };
 
+// On/off run lengths of the cosmetic dash styles (1 to 4), in pixels; empty for others.
+std::span<const int> DashRuns(int32_t style);
+
 namespace detail {
 inline int64_t Magnitude(int64_t v) { return v < 0 ? -v : v; }
 inline bool Dashed(int32_t style) { return style >= 1 && style <= 4; }

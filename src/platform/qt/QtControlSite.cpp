@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -140,7 +141,49 @@ QtControlSite::QtControlSite(QWidget* parent, float widthTwips, float heightTwip
     ambientFont_ = platform::MakeFont();
     printer_ = std::make_unique<QtPrinter>();
     clipboard_ = std::make_unique<QtClipboard>();
+    // The window's density from the start, where the control fits in it.
+    const double window = WindowRatio();
+    if (window != 1 && !SizeProblemAt(widthTwips, heightTwips, window)) ApplyRatio(window);
+    for (QtPictureBox* p : pictures_) p->SetRatioWatcher([this] { FollowWindowRatio(); });
     reset(widthTwips, heightTwips);
+}
+
+double QtControlSite::WindowRatio() const {
+    const double r = surface_ ? surface_->devicePixelRatioF() : 1.0;
+    return r > 0 && r <= kMaxPixelRatio ? r : 1.0;
+}
+
+void QtControlSite::ApplyRatio(double ratio) {
+    const auto device = [ratio](int32_t dpi) {
+        return static_cast<int32_t>(std::max<long>(1, std::lround(dpi * ratio)));
+    };
+    for (QtPictureBox* p : pictures_) p->SetDeviceResolution(device(dpiX_), device(dpiY_));
+    ratio_ = ratio;
+}
+
+void QtControlSite::setDevicePixelRatio(double ratio) {
+    if (!(ratio >= 0) || ratio > kMaxPixelRatio)
+        Raise(ErrorNumber::InvalidPropertyValue, kErrorSource,
+              "Invalid property value: the pixel ratio must be above 0 and at most 16 (0: the window's)");
+    const double wanted = ratio > 0 ? ratio : WindowRatio();
+    if (const auto problem = SizeProblemAt(widthTwips_, heightTwips_, wanted))
+        Raise(ErrorNumber::InvalidPropertyValue, kErrorSource, "Invalid property value: " + *problem);
+    fixedRatio_ = ratio;
+    if (wanted != ratio_) ApplyRatio(wanted);
+}
+
+// Before each paint: a window that went to a screen of another density is
+// followed once the paint is over, and the host hears of it to draw again.
+void QtControlSite::FollowWindowRatio() {
+    if (fixedRatio_ > 0 || ratioCheckPending_ || WindowRatio() == ratio_) return;
+    ratioCheckPending_ = true;
+    QTimer::singleShot(0, surface_.data(), [this] {
+        ratioCheckPending_ = false;
+        const double window = WindowRatio();
+        if (fixedRatio_ > 0 || window == ratio_ || SizeProblemAt(widthTwips_, heightTwips_, window)) return;
+        ApplyRatio(window);
+        if (ratioObserver_) ratioObserver_();
+    });
 }
 
 QtControlSite::~QtControlSite() {
@@ -150,8 +193,13 @@ QtControlSite::~QtControlSite() {
 }
 
 std::optional<std::string> QtControlSite::SurfaceSizeProblem(float widthTwips, float heightTwips) const {
+    return SizeProblemAt(widthTwips, heightTwips, ratio_);
+}
+
+// The limits hold for the pictures' device pixels.
+std::optional<std::string> QtControlSite::SizeProblemAt(float widthTwips, float heightTwips, double ratio) const {
     if (!(widthTwips >= 0) || !(heightTwips >= 0)) return "the size must be 0 or more";
-    const double w = std::round(widthTwips / tppX_), h = std::round(heightTwips / tppY_);
+    const double w = std::round(widthTwips / tppX_) * ratio, h = std::round(heightTwips / tppY_) * ratio;
     if (w > kMaxSurfaceSide || h > kMaxSurfaceSide)
         return "the control may be at most " + std::to_string(kMaxSurfaceSide) + " pixels a side";
     if (w * h > static_cast<double>(kMaxSurfacePixels))
@@ -466,6 +514,14 @@ std::optional<std::string> QtControlSite::GetSaveFileName(const platform::SaveFi
 }
 
 platform::Printer& QtControlSite::ThePrinter() { return *printer_; }
+
+platform::PrintDialogAnswer QtControlSite::PrintDialog() {
+    // Where no one sees the screen (offscreen, minimal) or a script answers,
+    // the control asks its own question, which the script expects.
+    const QString platform = QGuiApplication::platformName();
+    if (responder_ || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return {};
+    return printer_->RunDialog(surface_);
+}
 platform::Clipboard& QtControlSite::TheClipboard() { return *clipboard_; }
 
 void QtControlSite::setPrinterPdf(const std::string& path, float w, float h, int32_t dpi) {

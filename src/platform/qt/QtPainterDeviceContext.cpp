@@ -126,13 +126,31 @@ bool OnSurface(DevicePoint p, int32_t width, int32_t height) {
 int32_t Millimetres(int32_t pixels, int32_t logPixels) {
     return logPixels > 0 ? static_cast<int32_t>(std::lround(pixels * 25.4 / logPixels)) : 0;
 }
+
+// The device width of a one-unit pen: one pixel (0) until the scale makes
+// it nearer two than one.
+int32_t ThinPenWidth(double penScale) {
+    return penScale < 1.5 ? 0 : static_cast<int32_t>(std::lround(std::min<double>(penScale, kWidestPen)));
+}
 }  // namespace
 
-QtPainterDeviceContext::QtPainterDeviceContext(QPaintDevice* target, int32_t logPixelsX, int32_t logPixelsY)
+QtPainterDeviceContext::QtPainterDeviceContext(QPaintDevice* target, int32_t logPixelsX, int32_t logPixelsY,
+                                               double penScale)
     : target_(target),
       image_(target && target->devType() == QInternal::Image ? static_cast<QImage*>(target) : nullptr),
       logPixelsX_(logPixelsX),
-      logPixelsY_(logPixelsY) {}
+      logPixelsY_(logPixelsY),
+      penScale_(penScale > 0 ? penScale : 1.0),
+      thinPenWidth_(ThinPenWidth(penScale_)) {}
+
+void QtPainterDeviceContext::SetResolution(int32_t logPixelsX, int32_t logPixelsY, double penScale) {
+    logPixelsX_ = logPixelsX;
+    logPixelsY_ = logPixelsY;
+    penScale_ = penScale > 0 ? penScale : 1.0;
+    thinPenWidth_ = ThinPenWidth(penScale_);
+    qpenFor_ = platform::LogPen{-1, -1, -1, -1};
+    font_.reset();
+}
 
 QtPainterDeviceContext::~QtPainterDeviceContext() { Finish(); }
 
@@ -217,8 +235,8 @@ bool QtPainterDeviceContext::ApplyRasterOp(QPainter& p) const {
 
 inline int32_t QtPainterDeviceContext::DevicePenWidth() const {
     int32_t logical = SelectedPen().widthX;
-    if (logical <= 1) return 0;
-    double device = std::min<double>(std::abs(logical * ScaleX()), kWidestPen);
+    if (logical <= 1) return thinPenWidth_;
+    double device = std::min<double>(std::abs(logical * ScaleX() * penScale_), kWidestPen);
     return device <= 1.5 ? 0 : static_cast<int32_t>(std::lround(device));
 }
 
@@ -231,6 +249,18 @@ const QPen& QtPainterDeviceContext::PenFor(const platform::LogPen& pen, int32_t 
     qpen_.setJoinStyle(Qt::RoundJoin);
     if (width == 0 && pen.style >= 1 && pen.style <= 4)
         qpen_.setStyle(static_cast<Qt::PenStyle>(pen.style + 1));  // Dash, Dot, DashDot, DashDotDot
+    if (width > 0 && pen.widthX <= 1) {
+        // A one-pixel pen made larger: the square pixels it would set, so
+        // square ends and corners, and its dashes scaled with it.
+        qpen_.setCapStyle(Qt::SquareCap);
+        qpen_.setJoinStyle(Qt::MiterJoin);
+        if (detail::Dashed(pen.style)) {
+            QList<qreal> runs;
+            for (int run : DashRuns(pen.style)) runs << run * penScale_ / width;
+            qpen_.setCapStyle(Qt::FlatCap);
+            qpen_.setDashPattern(runs);
+        }
+    }
     qpenFor_ = pen;
     qpenWidth_ = width;
     return qpen_;
@@ -267,7 +297,7 @@ inline void QtPainterDeviceContext::StrokeDirect(const Surface& s, std::span<con
 
 inline const QtPainterDeviceContext::Surface* QtPainterDeviceContext::ThinSolidSurface() {
     const platform::LogPen& pen = SelectedPen();
-    if (pen.widthX > 1 || pen.style == kPenNull || detail::Dashed(pen.style)) return nullptr;
+    if (!OnePixel(pen) || pen.style == kPenNull || detail::Dashed(pen.style)) return nullptr;
     if (rop2_ != platform::Rop::CopyPen && rop2_ != platform::Rop::NotXorPen) return nullptr;
     const Surface* s = DirectSurface();
     return s && (rop2_ == platform::Rop::CopyPen || s->wordRasterOps) ? s : nullptr;
@@ -297,11 +327,52 @@ void QtPainterDeviceContext::StrokePath(std::span<const DevicePoint> pts, bool c
 
     p->setPen(PenFor(pen, width));
     p->setBrush(Qt::NoBrush);
+    if (width > 0 && pen.widthX <= 1) return StrokeThinScaled(*p, pts, closed, width);
     QPainterPath path;
     path.moveTo(pts[0].x, pts[0].y);
     for (size_t i = 1; i < pts.size(); ++i) path.lineTo(pts[i].x, pts[i].y);
     if (closed) path.closeSubpath();
     p->drawPath(path);
+}
+
+void QtPainterDeviceContext::StrokeThinScaled(QPainter& p, std::span<const DevicePoint> pts, bool closed,
+                                              int32_t width) {
+    // The band of `width` device pixels that starts at each point, as the
+    // one-pixel pen sets the pixel that starts there.
+    if (closed) {
+        const double half = width / 2.0;
+        QPolygonF outline;
+        outline.reserve(static_cast<qsizetype>(pts.size()));
+        for (const DevicePoint& d : pts) outline << QPointF(d.x + half, d.y + half);
+        p.drawPolygon(outline);
+        return;
+    }
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+        if (const auto line = ThinScaledLine(pts[i], pts[i + 1], width)) p.drawLine(*line);
+}
+
+std::optional<QLineF> QtPainterDeviceContext::ThinScaledLine(DevicePoint a, DevicePoint b, int32_t width) {
+    const double half = width / 2.0;
+    const double dx = static_cast<double>(b.x) - a.x, dy = static_cast<double>(b.y) - a.y;
+    const double steps = std::max(std::abs(dx), std::abs(dy));
+    if (steps == 0) return std::nullopt;  // the end left out is all there is
+    // The end's own band left out, as the one-pixel pen leaves out its end pixel.
+    const double kept = std::max(0.0, steps - width) / steps;
+    return QLineF(a.x + half, a.y + half, a.x + half + dx * kept, a.y + half + dy * kept);
+}
+
+void QtPainterDeviceContext::CopyThinScaledLines(const platform::LogPen& pen,
+                                                 std::span<const platform::DeviceSegment> segments) {
+    OwnPenScope own(*this, pen);
+    current_ = segments.back().to;
+    QPainter* p = Painter();
+    if (!p || !ApplyRasterOp(*p)) return;
+    p->setPen(PenFor(pen, thinPenWidth_));
+    p->setBrush(Qt::NoBrush);
+    qlines_.clear();
+    for (const platform::DeviceSegment& seg : segments)
+        if (const auto line = ThinScaledLine(seg.from, seg.to, thinPenWidth_)) qlines_.push_back(*line);
+    p->drawLines(qlines_.data(), static_cast<int>(qlines_.size()));
 }
 
 int32_t QtPainterDeviceContext::GetDeviceCaps(int32_t index) {
@@ -365,6 +436,11 @@ void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen, const 
     if (segments.empty()) return;
     const Surface* s = LineBatchSurface(pen);
     if (!s) {
+        const bool oneToOne = mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic;
+        // Copied lines may go in one call: where they overlap, the last one drawn is what shows.
+        if (oneToOne && image_ && pen.widthX <= 1 && thinPenWidth_ > 0 && pen.style != kPenNull &&
+            rop2_ == platform::Rop::CopyPen)
+            return CopyThinScaledLines(pen, segments);
         for (const platform::DeviceSegment& seg : segments) LineWithOwnPen(pen, seg.from, seg.to);
         return;
     }
@@ -382,7 +458,7 @@ void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen, const 
 
 const QtPainterDeviceContext::Surface* QtPainterDeviceContext::LineBatchSurface(const platform::LogPen& pen) {
     const bool oneToOne = mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic;
-    const bool thinSolid = pen.widthX <= 1 && pen.style != kPenNull && !detail::Dashed(pen.style);
+    const bool thinSolid = OnePixel(pen) && pen.style != kPenNull && !detail::Dashed(pen.style);
     return oneToOne && thinSolid && rop2_ == platform::Rop::CopyPen ? DirectSurface() : nullptr;
 }
 
@@ -398,7 +474,7 @@ bool QtPainterDeviceContext::DrawsInAnyOrder(const platform::LogPen& pen, const 
 
 const QtPainterDeviceContext::Surface* QtPainterDeviceContext::PolygonSurface(const platform::LogPen* outline) {
     const bool oneToOne = mapMode_ != platform::kMmAnisotropic && mapMode_ != kMmIsotropic;
-    const bool thinOutline = !outline || (outline->widthX <= 1 && !detail::Dashed(outline->style));
+    const bool thinOutline = !outline || (OnePixel(*outline) && !detail::Dashed(outline->style));
     return oneToOne && thinOutline && rop2_ == platform::Rop::CopyPen ? DirectSurface() : nullptr;
 }
 

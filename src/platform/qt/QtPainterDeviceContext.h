@@ -8,9 +8,17 @@
 // A chart is mostly one-pixel lines, so on 32-bit images those in copy and
 // not-XOR mode are written straight into the scanlines; QPainter draws the
 // rest (wide pens, text, fills, other raster operations, printers).
+//
+// On a high-density image (several device pixels to each pixel the host
+// sees) pen widths are given in the host's pixels: a pen is `penScale`
+// times as wide in device pixels, so lines keep their weight beside the
+// texts and shapes the finer resolution draws. A one-unit pen whose width
+// comes to two or more device pixels covers the device pixels to the right
+// of and below the line, as a one-pixel pen covers its pixel.
 #pragma once
 
 #include <QFont>
+#include <QLineF>
 #include <QPen>
 #include <QPoint>
 #include <memory>
@@ -30,7 +38,8 @@ namespace DuzezEvivaDiroduv::qt {
 // Final: its LineWithOwnPen relies on no one overriding the pen operations.
 class QtPainterDeviceContext final : public platform::DeviceContextBase {
 public:
-    QtPainterDeviceContext(QPaintDevice* target, int32_t logPixelsX = 96, int32_t logPixelsY = 96);
+    QtPainterDeviceContext(QPaintDevice* target, int32_t logPixelsX = 96, int32_t logPixelsY = 96,
+                           double penScale = 1.0);
     ~QtPainterDeviceContext() override;
     QtPainterDeviceContext(const QtPainterDeviceContext&) = delete;
     QtPainterDeviceContext& operator=(const QtPainterDeviceContext&) = delete;
@@ -40,6 +49,8 @@ public:
     // image's pixels are there at once.
     void Finish();
     QPaintDevice* target() const { return target_; }
+    // A new resolution and pen scale for the same target (its density changed).
+    void SetResolution(int32_t logPixelsX, int32_t logPixelsY, double penScale);
 
     int32_t GetDeviceCaps(int32_t index) override;
     bool LineTo(int32_t x, int32_t y) override;
@@ -125,6 +136,14 @@ private:
     // operation leaves the destination alone.
     bool ApplyRasterOp(QPainter& p) const;
     int32_t DevicePenWidth() const;  // 0: one-pixel cosmetic pen
+    // A pen drawn as exactly one device pixel wide (the direct writers' pens).
+    bool OnePixel(const platform::LogPen& pen) const { return pen.widthX <= 1 && thinPenWidth_ == 0; }
+    // A one-unit pen several device pixels wide: one segment, or a closed outline.
+    void StrokeThinScaled(QPainter& p, std::span<const platform::DevicePoint> devicePoints, bool closed,
+                          int32_t width);
+    // The line such a pen strokes from a to b; nothing where they coincide.
+    static std::optional<QLineF> ThinScaledLine(platform::DevicePoint a, platform::DevicePoint b, int32_t width);
+    void CopyThinScaledLines(const platform::LogPen& pen, std::span<const platform::DeviceSegment> segments);
     void StrokePath(std::span<const platform::DevicePoint> devicePoints, bool closed);
     const QFont& CurrentFont();
 
@@ -132,6 +151,8 @@ private:
     QImage* image_ = nullptr;  // the target when it is an image
     int32_t logPixelsX_;
     int32_t logPixelsY_;
+    double penScale_ = 1.0;
+    int32_t thinPenWidth_ = 0;  // device width of a one-unit pen; 0 for one pixel
     std::unique_ptr<QPainter> painter_;
     const uchar* painterBits_ = nullptr;  // the image pixels the open painter draws into
     Surface surface_;
@@ -146,6 +167,7 @@ private:
     // Scratch reused by every cosmetic stroke, so drawing allocates only when a longer line comes.
     std::vector<platform::DevicePoint> pixels_;
     std::vector<QPoint> qpoints_;
+    std::vector<QLineF> qlines_;
     std::vector<platform::DevicePoint> polygon_;
     PolygonStamps stamps_;
 };

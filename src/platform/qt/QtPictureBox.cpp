@@ -15,10 +15,6 @@ namespace DuzezEvivaDiroduv::qt {
 
 namespace {
 
-QImage NewImage(int w, int h, int32_t dpiX, int32_t dpiY, const QColor& fill) {
-    return NewRasterImage(QSize(w, h), dpiX, dpiY, fill);
-}
-
 QPainter::CompositionMode CompositionFor(int16_t drawMode) {
     switch (drawMode) {
         case 1: return QPainter::RasterOp_ClearDestination;
@@ -34,8 +30,8 @@ QPainter::CompositionMode CompositionFor(int16_t drawMode) {
 
 QtPictureBox::QtPictureBox(QWidget* parent, float tppX, float tppY, int32_t dpiX, int32_t dpiY,
                            InputSink* input, platform::SurfaceId id)
-    : QtConstituent(parent, tppX, tppY), dpiX_(dpiX), dpiY_(dpiY),
-      image_(NewImage(1, 1, dpiX, dpiY, Qt::white)) {
+    : QtConstituent(parent, tppX, tppY), dpiX_(dpiX), dpiY_(dpiY), deviceDpiX_(dpiX), deviceDpiY_(dpiY),
+      image_(NewRasterImage(QSize(1, 1), dpiX, dpiY, Qt::white)) {
     if (input) {
         input_ = std::make_unique<SurfaceInput>(*input, id, tppX, tppY);
         setFocusPolicy(Qt::StrongFocus);
@@ -51,9 +47,45 @@ QImage& QtPictureBox::image() {
     return image_;
 }
 
+QSize QtPictureBox::DevicePixels() const {
+    if (deviceDpiX_ == dpiX_ && deviceDpiY_ == dpiY_) return QSize(PixelWidth(), PixelHeight());
+    return QSize(static_cast<int>(std::lround(PixelWidth() * PixelRatioX())),
+                 static_cast<int>(std::lround(PixelHeight() * PixelRatioY())));
+}
+
+QImage QtPictureBox::NewImage(const QColor& fill) const {
+    return NewRasterImage(DevicePixels(), deviceDpiX_, deviceDpiY_, fill);
+}
+
+void QtPictureBox::SetDeviceResolution(int32_t deviceDpiX, int32_t deviceDpiY) {
+    if (deviceDpiX <= 0 || deviceDpiY <= 0) Raise(ErrorNumber::InvalidPropertyValue);
+    if (deviceDpiX == deviceDpiX_ && deviceDpiY == deviceDpiY_) return;
+    dc_.Finish();
+    const int32_t keptX = deviceDpiX_, keptY = deviceDpiY_;
+    deviceDpiX_ = deviceDpiX;
+    deviceDpiY_ = deviceDpiY;
+    QImage resampled;
+    try {
+        resampled = NewImage(ToQColor(backColour_));
+    } catch (...) {
+        deviceDpiX_ = keptX;
+        deviceDpiY_ = keptY;
+        throw;
+    }
+    {
+        // Until the next drawing the box shows what it had, at the new density.
+        QPainter p(&resampled);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(resampled.rect(), image_);
+    }
+    image_ = resampled;
+    dc_.SetResolution(deviceDpiX_, deviceDpiY_, PixelRatioX());
+    update();
+}
+
 void QtPictureBox::OnPixelSizeChanged() {
     dc_.Finish();
-    QImage grown = NewImage(PixelWidth(), PixelHeight(), dpiX_, dpiY_, ToQColor(backColour_));
+    QImage grown = NewImage(ToQColor(backColour_));
     {
         QPainter p(&grown);
         p.drawImage(0, 0, image_);
@@ -70,7 +102,7 @@ void QtPictureBox::Cls() {
 
 platform::DcHandle QtPictureBox::hDC() {
     const bool fresh = dc_.Context() == nullptr;
-    const platform::DcHandle h = dc_.Handle(&image_, dpiX_, dpiY_);
+    const platform::DcHandle h = dc_.Handle(&image_, deviceDpiX_, deviceDpiY_, PixelRatioX());
     if (fresh && dc_.Context()) {
         dc_.Context()->SetROP2(drawMode_);
         // A picture box writes its text transparently (the platform's
@@ -100,11 +132,13 @@ void QtPictureBox::SetDrawWidth(int16_t width) {
 
 void QtPictureBox::LineBox(float x1, float y1, float x2, float y2, int32_t colour) {
     dc_.Finish();
-    const auto px = [&](float t) { return ToPixels(t, TwipsPerPixelX()); };
-    const auto py = [&](float t) { return ToPixels(t, TwipsPerPixelY()); };
+    // In device pixels: the host's pixels times the density, the width too.
+    const double rx = PixelRatioX(), ry = PixelRatioY();
+    const auto px = [&](float t) { return ToPixels(t, static_cast<float>(TwipsPerPixelX() / rx)); };
+    const auto py = [&](float t) { return ToPixels(t, static_cast<float>(TwipsPerPixelY() / ry)); };
     const int left = std::min(px(x1), px(x2)), right = std::max(px(x1), px(x2));
     const int top = std::min(py(y1), py(y2)), bottom = std::max(py(y1), py(y2));
-    const int w = std::max(1, static_cast<int>(drawWidth_));
+    const int w = std::max(1, static_cast<int>(std::lround(drawWidth_ * rx)));
 
     QPainter p(&image_);
     p.setCompositionMode(CompositionFor(drawMode_));
@@ -138,9 +172,15 @@ void QtPictureBox::RestoreDefaults() {
 
 void QtPictureBox::paintEvent(QPaintEvent*) {
     dc_.Finish();
+    if (ratioWatcher_) ratioWatcher_();
     QPainter p(this);
     p.fillRect(rect(), ToQColor(backColour_));
-    p.drawImage(0, 0, image_);
+    if (deviceDpiX_ == dpiX_ && deviceDpiY_ == dpiY_) {
+        p.drawImage(0, 0, image_);
+        return;
+    }
+    // The image's pixels are the screen's own where its ratio is the box's.
+    p.drawImage(QRectF(0, 0, image_.width() / PixelRatioX(), image_.height() / PixelRatioY()), image_);
 }
 
 // A box that reports no input keeps it to itself: input on a constituent

@@ -1,10 +1,12 @@
 #include "QtPrinter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinterInfo>
 
 #include "platform/common/ReplacingFile.h"
@@ -86,11 +88,37 @@ std::unique_ptr<QPrinter> QtPrinter::Configure(std::string& error) const {
     return p;
 }
 
+platform::PrintDialogAnswer QtPrinter::RunDialog(QWidget* parent) {
+    chosen_.reset();
+    std::string unusable;
+    std::unique_ptr<QPrinter> p = Configure(unusable);
+    if (!p) {
+        p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(QDir::current().absoluteFilePath(QStringLiteral("chart.pdf")));
+    }
+    p->setDocName(QStringLiteral("chart"));
+    QPrintDialog dialog(p.get(), parent);
+    // One page, the whole chart: the choices are where, how many, the paper
+    // and which way up (the page settings behind Properties).
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
+                      QAbstractPrintDialog::PrintCollateCopies);
+    if (dialog.exec() != QDialog::Accepted) return {platform::PrintDialogOutcome::Cancelled, false};
+    const bool landscape = p->pageLayout().orientation() == QPageLayout::Landscape;
+    // The control turns a landscape chart itself, on the upright page.
+    p->setPageOrientation(QPageLayout::Portrait);
+    p->setFullPage(true);
+    chosen_ = std::move(p);
+    return {platform::PrintDialogOutcome::Accepted, landscape};
+}
+
 bool QtPrinter::StartDoc(std::string& error) {
+    std::unique_ptr<QPrinter> chosen = std::move(chosen_);
     AbortDoc();
-    printer_ = Configure(error);
-    if (printer_ && pdf_) {
-        pdfFile_ = platform::ReplacingFile::Open(pdf_->path, error);
+    printer_ = chosen ? std::move(chosen) : Configure(error);
+    if (printer_ && printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+        pdfPath_ = printer_->outputFileName().toStdString();
+        pdfFile_ = platform::ReplacingFile::Open(pdfPath_, error);
         if (!pdfFile_) {
             printer_.reset();
             return false;
@@ -108,6 +136,7 @@ platform::DcHandle QtPrinter::hDC() {
 
 QSizeF QtPrinter::PagePoints() const {
     if (printer_) return printer_->pageLayout().fullRect(QPageLayout::Point).size();
+    if (chosen_) return chosen_->pageLayout().fullRect(QPageLayout::Point).size();
     // Before a document: the page the next one would get.
     std::string ignored;
     const auto p = Configure(ignored);
@@ -133,7 +162,7 @@ bool QtPrinter::EndDoc(std::string& error) {
     if (!file) return true;
     if (!IsCompletePdf(file->TempPath())) {
         // The PDF writer does not report failed writes; the file shows them.
-        error = "The PDF file " + pdf_->path + " could not be written completely (is the disk full?)";
+        error = "The PDF file " + pdfPath_ + " could not be written completely (is the disk full?)";
         return false;
     }
     return file->Commit(error);
@@ -143,6 +172,7 @@ void QtPrinter::AbortDoc() {
     if (printer_) printer_->abort();
     dc_.Release();
     printer_.reset();
+    chosen_.reset();
     pdfFile_.reset();  // removes the temporary file; the target stays as it was
 }
 

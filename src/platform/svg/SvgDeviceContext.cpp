@@ -196,8 +196,7 @@ bool SvgDeviceContext::TextOutA(int32_t x, int32_t y, const std::string& text) {
     EndPolyline();
     const LogFont& font = SelectedFont();
     const double em = emf::EmSize(font);
-    double width = 0;
-    for (int32_t a : emf::TextAdvances(emf::ToUtf16(text), font)) width += a;
+    const double width = emf::TextWidth(emf::ToUtf16(text), font);
 
     const bool updateCp = (textAlign_ & kTaUpdateCp) != 0;
     const DevicePoint at = updateCp ? current_ : DevicePoint{x, y};

@@ -28,8 +28,33 @@ const char* MenuItemName(MenuId id) {
 
 // ---- events ----
 
-void EventReporter::Emit(const char* name, const std::vector<std::string>& args) {
-    sink_(JsonObject().Add("event", JsonString(name)).Add("args", JsonList(args)).Text());
+void EventReporter::Emit(const char* name, const std::vector<std::string>& args, const Fields& extra) {
+    JsonObject o;
+    o.Add("event", JsonString(name)).Add("args", JsonList(args));
+    for (const auto& [key, value] : extra) o.Add(key, value);
+    sink_(o.Text());
+}
+
+EventReporter::Fields EventReporter::TimeFields(double x, double y) const {
+    Fields f;
+    if (!control_) return f;
+    auto add = [&](int32_t type, const char* key, const char* timeKey, double v) {
+        if (type != DuzezEvivaDiroduv::AxisTypes::Time) return;
+        f.emplace_back(key, JsonDouble(v));
+        f.emplace_back(timeKey, JsonString(control_->TimeText(v)));
+    };
+    add(control_->axes.XAxisType, "x", "xTime", x);
+    add(control_->axes.YAxisType, "y", "yTime", y);
+    return f;
+}
+
+EventReporter::Fields EventReporter::PointTimes(int32_t group, int32_t series, int32_t point) const {
+    if (!control_) return {};
+    const auto& st = control_->store;
+    if (group < 1 || group > st.GroupCount || !st.GroupTable.Contains(group, 1)) return {};
+    const int32_t global = st.GroupTable.at(group, 1) + series - 1;
+    if (!st.XData.Contains(group, point) || !st.YData.Contains(global, point)) return {};
+    return TimeFields(control_->DataValueX(st.XData.at(group, point)), control_->DataValueY(st.YData.at(global, point)));
 }
 
 void EventReporter::Click() { Emit("Click", {}); }
@@ -42,21 +67,27 @@ void EventReporter::MouseDown(int16_t& Button, int16_t& Shift, float& x, float& 
 }
 void EventReporter::MouseMove(int16_t& Button, int16_t& Shift, float& x, float& y, int32_t& inview,
                               float& xp, float& yp) {
+    Fields times;
+    if (control_ && inview == 0 && control_->geo.XAxisScale > 0 && control_->geo.YAxisScale > 0) {
+        double tx = 0, ty = 0;
+        control_->PixelToDataExact(x, y, tx, ty);
+        times = TimeFields(tx, ty);
+    }
     Emit("MouseMove", {JsonInt(Button), JsonInt(Shift), JsonSingle(x), JsonSingle(y), JsonInt(inview),
-                       JsonSingle(xp), JsonSingle(yp)});
+                       JsonSingle(xp), JsonSingle(yp)}, times);
 }
 void EventReporter::MouseUp(int16_t& Button, int16_t& Shift, float& x, float& y) {
     Emit("MouseUp", {JsonInt(Button), JsonInt(Shift), JsonSingle(x), JsonSingle(y)});
 }
 void EventReporter::PointSelected(int32_t& Group, int32_t& Series, int32_t& DataPoint) {
-    Emit("PointSelected", {JsonInt(Group), JsonInt(Series), JsonInt(DataPoint)});
+    Emit("PointSelected", {JsonInt(Group), JsonInt(Series), JsonInt(DataPoint)}, PointTimes(Group, Series, DataPoint));
 }
 void EventReporter::PolygonSelected(int32_t& iPoly, float& xpoly, float& ypoly) {
     Emit("PolygonSelected", {JsonInt(iPoly), JsonSingle(xpoly), JsonSingle(ypoly)});
 }
 void EventReporter::ZoomChanged() { Emit("ZoomChanged", {}); }
 void EventReporter::PointHovered(int32_t& g, int32_t& s, int32_t& p, float& x, float& y) {
-    Emit("PointHovered", {JsonInt(g), JsonInt(s), JsonInt(p), JsonSingle(x), JsonSingle(y)});
+    Emit("PointHovered", {JsonInt(g), JsonInt(s), JsonInt(p), JsonSingle(x), JsonSingle(y)}, PointTimes(g, s, p));
 }
 
 // ---- prompts ----

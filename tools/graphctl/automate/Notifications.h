@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "DuzezEvivaDiroduv/GraphControlEvents.h"
+#include "model/ControlCore.h"
 #include "QtControlSite.h"
 #include "QueuedPromptAnswers.h"
 
@@ -33,10 +34,17 @@ public:
     void PolygonSelected(int32_t& iPoly, float& xpoly, float& ypoly) override;
     void ZoomChanged() override;
     void PointHovered(int32_t& Group, int32_t& Series, int32_t& DataPoint, float& x, float& y) override;
+    // The control whose Time axes the reports give times for.
+    void SetControl(const DuzezEvivaDiroduv::ControlCore* control) { control_ = control; }
 
 private:
-    void Emit(const char* name, const std::vector<std::string>& args);
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    void Emit(const char* name, const std::vector<std::string>& args, const Fields& extra = {});
+    // Beside the numbers: on a Time axis the exact value and its ISO 8601 text.
+    Fields TimeFields(double x, double y) const;
+    Fields PointTimes(int32_t group, int32_t series, int32_t point) const;
     LineSink sink_;
+    const DuzezEvivaDiroduv::ControlCore* control_ = nullptr;
 };
 
 class ScriptedPrompts : public DuzezEvivaDiroduv::qt::QueuedPromptAnswers {

@@ -40,6 +40,8 @@ Session::Session(std::ostream& out, const SessionOptions& options)
       prompts_([this](const std::string& l) { Emit(l); }, site_),
       events_([this](const std::string& l) { Emit(l); }) {
     site_.setPromptResponder(&prompts_);
+    // Scripts address the pixels the host sees, whatever screen is about.
+    site_.setDevicePixelRatio(1);
     CreateInstance(options.width, options.height, options.load);
     // Attached after the start-up instance exists: what creating and loading
     // it reports answers no request.
@@ -49,6 +51,7 @@ Session::Session(std::ostream& out, const SessionOptions& options)
 
 Session::~Session() {
     site_.setPropertyChangedObserver(nullptr);
+    events_.SetControl(nullptr);
     control_.reset();
     site_.setPromptResponder(nullptr);
 }
@@ -64,10 +67,12 @@ ControlCore& Session::Control() {
 }
 
 void Session::CreateInstance(float width, float height, const std::optional<std::string>& load) {
+    events_.SetControl(nullptr);
     control_.reset();
     site_.reset(width, height);
     control_ = std::make_unique<ControlCore>(site_);
     control_->SetEventSink(&events_);
+    events_.SetControl(control_.get());
     if (load) {
         platform::PropertyTextFile bag = platform::PropertyTextFile::Load(*load);
         control_->UserControl_ReadProperties(bag);

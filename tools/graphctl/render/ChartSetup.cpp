@@ -28,8 +28,9 @@ void ApplyAxis(ControlCore& c, const AxisOptions& a, bool isX) {
         isX ? c.XTickFixed(true) : c.YTickFixed(true);
     }
     if (a.label) isX ? c.XAxisLabel(*a.label) : c.YAxisLabel(*a.label);
-    if (a.min) isX ? c.XAxisMin(*a.min) : c.YAxisMin(*a.min);
-    if (a.max) isX ? c.XAxisMax(*a.max) : c.YAxisMax(*a.max);
+    // Doubles: a date keeps its seconds (a Single would round it to minutes).
+    if (a.min) isX ? c.XAxisMinExact(*a.min) : c.YAxisMinExact(*a.min);
+    if (a.max) isX ? c.XAxisMaxExact(*a.max) : c.YAxisMaxExact(*a.max);
 }
 
 struct SeriesPlace {
@@ -81,7 +82,10 @@ std::string DataAsJson(const ChartData& data) {
             .chopped(1)
             .toStdString();
     };
-    std::string out = "{\"DataNull\": " + number(GapValue(data, -999)) + ", \"groups\": [";
+    std::string out = "{\"DataNull\": " + number(GapValue(data, -999)) + ", ";
+    // Only a table whose X column held dates or times says so.
+    if (data.xIsTime) out += std::string("\"xTime\": \"") + (data.xTimeOfDayOnly ? "times of day" : "dates") + "\", ";
+    out += "\"groups\": [";
     for (size_t g = 0; g < data.groups.size(); ++g) {
         const DataGroup& group = data.groups[g];
         out += std::string(g ? ",\n  " : "\n  ") + "{\"x\": [";
@@ -120,8 +124,17 @@ void SetUpChart(ControlCore& c, const ChartData& data, const RenderOptions& o) {
     if (o.legend) c.DisplayLegend(*o.legend);
     if (o.points) c.PlotPoints(*o.points);
     if (o.markerSize) c.MarkerSize(*o.markerSize);
+    // A column of times puts X on a Time axis, before its limits are set.
+    if (data.xIsTime && !o.x.type) c.XAxisType(AxisTypes::Time);
     ApplyAxis(c, o.x, true);
     ApplyAxis(c, o.y, false);
+    if (o.timeZone) {
+        try {
+            c.TimeZone(*o.timeZone);
+        } catch (const RuntimeError& e) {
+            throw UsageError("--time-zone: " + e.Description());
+        }
+    }
 
     std::vector<double> tags;
     for (const auto& [n, style] : o.series) {

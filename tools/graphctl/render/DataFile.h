@@ -40,6 +40,8 @@ struct ChartData {
     std::vector<DataGroup> groups;        // from a table
     std::optional<DuzezEvivaDiroduv::VariantArray> regData;  // from a JSON file, as given
     std::optional<GraphicsStreamData> stream;  // a recorded chart, to replay
+    bool xIsTime = false;         // the X values are epoch seconds read from dates or times
+    bool xTimeOfDayOnly = false;  // ... from times of day alone (seconds after midnight of 1970-01-01)
 };
 
 struct TableOptions;

@@ -184,7 +184,8 @@ int RunRender(int argc, char** argv, int first) {
             else throw UsageError("--dump-data shows tables; this file is JSON already");
             return 0;
         }
-        KindOf(o.output);
+        if (KindOf(o.output) != OutputKind::Png && o.scale)
+            throw UsageError("--scale and --dpi are for PNG pictures; SVG, EMF, PDF and JSON keep their own resolution");
         CheckWritable(o.output);
         PhaseTimer timer(o.timings);
         ChartData data = LoadChartData(o);
@@ -193,6 +194,8 @@ int RunRender(int argc, char** argv, int first) {
         qt::OutputPrompts prompts;
         qt::QtControlSite site(nullptr, o.width * kTwipsPerPixel, o.height * kTwipsPerPixel);
         site.setPromptResponder(&prompts);
+        // The density asked for, or the host's own pixels whatever screen is about.
+        site.setDevicePixelRatio(o.scale.value_or(1.0));
         ControlCore control(site);
         timer.Done("create control");
         try {
@@ -245,6 +248,14 @@ bool HaveDisplay() {
     return (x && *x) || (w && *w);
 }
 
+// A value as the readout shows it: a number, and on a Time axis its ISO 8601
+// text beside the seconds.
+std::string ReadoutValue(const ControlCore& c, bool isX, double v) {
+    const int32_t type = isX ? c.axes.XAxisType : c.axes.YAxisType;
+    if (type != DuzezEvivaDiroduv::AxisTypes::Time) return QString::number(v, 'g', 8).toStdString();
+    return c.TimeText(v) + " (" + QString::number(v, 'f', 3).toStdString() + ")";
+}
+
 // A selected point as a user reads it: its series' name and its values.
 std::string DescribePoint(const ControlCore& c, int32_t group, int32_t series, int32_t point,
                           const std::string& verb = "Selected ") {
@@ -257,7 +268,7 @@ std::string DescribePoint(const ControlCore& c, int32_t group, int32_t series, i
     if (store.XData.Contains(group, point) && store.YData.Contains(global, point)) {
         const double x = c.DataValueX(store.XData.at(group, point));
         const double y = c.DataValueY(store.YData.at(global, point));
-        text += ": x " + QString::number(x, 'g', 8).toStdString() + ", y " + QString::number(y, 'g', 8).toStdString();
+        text += ": x " + ReadoutValue(c, true, x) + ", y " + ReadoutValue(c, false, y);
     }
     return text;
 }
@@ -278,8 +289,18 @@ public:
         QToolTip::showText(QCursor::pos(), text);
     }
     // Region 0 is the plot itself: there the position reads in data units.
-    void MouseMove(int16_t&, int16_t&, float&, float&, int32_t& inview, float& xp, float& yp) override {
-        if (inview == 0) bar_->showMessage(QString("x %1   y %2").arg(xp, 0, 'g', 6).arg(yp, 0, 'g', 6));
+    void MouseMove(int16_t&, int16_t&, float& x, float& y, int32_t& inview, float& xp, float& yp) override {
+        if (inview != 0 || !control_) return;
+        const bool timeX = control_->axes.XAxisType == DuzezEvivaDiroduv::AxisTypes::Time;
+        const bool timeY = control_->axes.YAxisType == DuzezEvivaDiroduv::AxisTypes::Time;
+        if (!timeX && !timeY) {
+            bar_->showMessage(QString("x %1   y %2").arg(xp, 0, 'g', 6).arg(yp, 0, 'g', 6));
+            return;
+        }
+        double tx = 0, ty = 0;
+        control_->PixelToDataExact(x, y, tx, ty);
+        bar_->showMessage(QString::fromStdString("x " + ReadoutValue(*control_, true, tx) + "   y " +
+                                                 ReadoutValue(*control_, false, ty)));
     }
     void SetControl(ControlCore* control) { control_ = control; }
 
@@ -342,6 +363,8 @@ int RunView(int argc, char** argv, int first) {
         // A viewer redraws the chart at the window's new size, as the user expects.
         ResizeRedraw redraw(control);
         site.widget()->installEventFilter(&redraw);
+        // and at the density of the screen it is moved to.
+        site.setDevicePixelRatioObserver([&control] { control.Refresh(); });
         window.resize(site.widget()->width(), site.widget()->height() + window.statusBar()->sizeHint().height());
         // S switches smooth drawing on and off.
         QShortcut smooth(QKeySequence(Qt::Key_S), &window);

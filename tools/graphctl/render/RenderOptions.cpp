@@ -1,5 +1,7 @@
 #include "RenderOptions.h"
 
+#include "TimePattern.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -7,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
+#include <utility>
 
 namespace graphctl {
 
@@ -17,21 +21,27 @@ std::string Lower(std::string s) {
     return s;
 }
 
-double Number(const std::string& option, const std::string& text) {
+std::optional<double> NumberText(const std::string& text) {
     const char* b = text.c_str();
     char* e = nullptr;
     errno = 0;
     double v = std::strtod(b, &e);
-    if (e == b || *e != '\0' || !std::isfinite(v) || errno == ERANGE)
-        throw UsageError(option + ": '" + text + "' is not a number");
+    if (e == b || *e != '\0' || !std::isfinite(v) || errno == ERANGE) return std::nullopt;
     return v;
 }
 
-float Single(const std::string& option, const std::string& text) {
-    double v = Number(option, text);
+double Number(const std::string& option, const std::string& text) {
+    const auto v = NumberText(text);
+    if (!v) throw UsageError(option + ": '" + text + "' is not a number");
+    return *v;
+}
+
+float SingleOf(const std::string& option, const std::string& text, double v) {
     if (std::fabs(v) > 3.4028234663852886e38) throw UsageError(option + ": '" + text + "' is too large");
     return static_cast<float>(v);
 }
+
+float Single(const std::string& option, const std::string& text) { return SingleOf(option, text, Number(option, text)); }
 
 int32_t Whole(const std::string& option, const std::string& text, long lo, long hi) {
     double v = Number(option, text);
@@ -41,11 +51,13 @@ int32_t Whole(const std::string& option, const std::string& text, long lo, long 
     return static_cast<int32_t>(v);
 }
 
-int32_t AxisType(const std::string& option, const std::string& text) {
+int32_t AxisType(const std::string& option, const std::string& text, bool isX) {
     std::string t = Lower(text);
     if (t == "linear") return 0;
     if (t == "loglinear" || t == "log") return 1;
-    throw UsageError(option + ": '" + text + "' is not an axis type (linear or loglinear)");
+    if (t == "time" && isX) return DuzezEvivaDiroduv::AxisTypes::Time;
+    if (t == "time") throw UsageError(option + ": only the X axis can be a time axis");
+    throw UsageError(option + ": '" + text + "' is not an axis type (linear" + (isX ? ", loglinear or time)" : " or loglinear)"));
 }
 
 int32_t ChartType(const std::string& text) {
@@ -75,6 +87,15 @@ float Step(const std::string& option, const std::string& text) {
     float v = Single(option, text);
     if (!(v > 0)) throw UsageError(option + ": '" + text + "' must be above 0");
     return v;
+}
+
+// A density: within the range graphctl writes.
+double Density(const std::string& option, const std::string& text, double unit) {
+    const double v = Number(option, text);
+    if (!(v >= kLeastScale * unit && v <= kGreatestScale * unit))
+        throw UsageError(option + ": '" + text + "' must be from " + QString::number(kLeastScale * unit).toStdString() +
+                         " to " + QString::number(kGreatestScale * unit).toStdString());
+    return v / unit;
 }
 
 char Delimiter(const std::string& text) {
@@ -107,6 +128,71 @@ void Range(const std::string& option, const std::string& text, AxisOptions& axis
     if (!(*axis.min < *axis.max)) throw UsageError(option + ": MIN must be below MAX");
 }
 
+// An X limit: a number (epoch seconds on a time axis), or a date or time as
+// the X column may hold it; with --time-format its pattern is tried first.
+struct XLimit {
+    double value;
+    bool isTimeText;
+};
+
+std::optional<XLimit> ReadXLimit(const std::string& text, const std::optional<TimePattern>& pattern) {
+    if (pattern)
+        if (const auto v = pattern->Read(text)) return XLimit{*v, true};
+    if (const auto t = ReadTimeText(text)) return XLimit{t->seconds, true};
+    if (const auto v = NumberText(text)) return XLimit{*v, false};
+    return std::nullopt;
+}
+
+double XLimitValue(const std::string& option, const std::string& text, const std::optional<TimePattern>& pattern) {
+    const auto limit = ReadXLimit(text, pattern);
+    if (!limit) throw UsageError(option + ": '" + text + "' is not a number, a date or a time");
+    // A number must fit the Single range properties of other axes.
+    if (!limit->isTimeText) SingleOf(option, text, limit->value);
+    return limit->value;
+}
+
+// "MIN:MAX" on the X axis, where dates and times hold colons of their own:
+// the split whose two sides read as the same kind (two numbers, or two time
+// texts), when there is exactly one.
+void XRange(const std::string& option, const std::string& text, AxisOptions& axis,
+            const std::optional<TimePattern>& pattern) {
+    std::vector<std::pair<XLimit, XLimit>> splits;
+    for (size_t colon = text.find(':', 1); colon != std::string::npos; colon = text.find(':', colon + 1)) {
+        const auto lo = ReadXLimit(text.substr(0, colon), pattern), hi = ReadXLimit(text.substr(colon + 1), pattern);
+        if (lo && hi && lo->isTimeText == hi->isTimeText) splits.emplace_back(*lo, *hi);
+    }
+    if (splits.size() > 1)
+        throw UsageError(option + ": '" + text + "' splits into MIN:MAX in more than one way; give --x-min and --x-max");
+    if (splits.empty()) {
+        const size_t colon = text.find(':', 1);
+        if (colon == std::string::npos || text.find(':', colon + 1) != std::string::npos)
+            throw UsageError(option + ": expected MIN:MAX, got '" + text + "'");
+        XLimitValue(option, text.substr(0, colon), pattern);  // says which side does not read
+        XLimitValue(option, text.substr(colon + 1), pattern);
+        throw UsageError(option + ": MIN and MAX must both be numbers or both dates or times");
+    }
+    axis.min = splits[0].first.value;
+    axis.max = splits[0].second.value;
+    for (const XLimit& l : {splits[0].first, splits[0].second})
+        if (!l.isTimeText) SingleOf(option, text, l.value);
+    if (!(*axis.min < *axis.max)) throw UsageError(option + ": MIN must be below MAX");
+}
+
+// A --time-format pattern, checked before any data is read.
+std::string TimeFormat(const std::string& text) {
+    try {
+        TimePattern{text};
+    } catch (const std::invalid_argument& e) {
+        throw UsageError("--time-format: '" + text + "': " + e.what());
+    }
+    return text;
+}
+
+std::string TimeZone(const std::string& text) {
+    if (text.empty()) throw UsageError("--time-zone needs a zone name (UTC, Europe/Berlin, ...)");
+    return text;
+}
+
 // "N:key=value,key=value"
 void Series(const std::string& text, std::map<int32_t, SeriesStyle>& series) {
     const std::string option = "--series";
@@ -137,6 +223,8 @@ void Series(const std::string& text, std::map<int32_t, SeriesStyle>& series) {
 
 RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutput) {
     RenderOptions o;
+    // X limits may be dates in the form of --time-format, which may come later.
+    std::vector<std::pair<std::string, std::string>> xLimits;
     for (int i = first; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -147,18 +235,24 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (arg == "--width") o.width = Whole(arg, value(), 50, 20000);
         else if (arg == "--height") o.height = Whole(arg, value(), 50, 20000);
         else if (arg == "--type") o.chartType = ChartType(value());
-        else if (arg == "--x-type") o.x.type = AxisType(arg, value());
-        else if (arg == "--y-type") o.y.type = AxisType(arg, value());
+        else if (arg == "--x-type") o.x.type = AxisType(arg, value(), true);
+        else if (arg == "--y-type") o.y.type = AxisType(arg, value(), false);
         else if (arg == "--x-cutoff") o.x.cutoff = Single(arg, value());
         else if (arg == "--y-cutoff") o.y.cutoff = Single(arg, value());
         else if (arg == "--x-base") o.x.base = Single(arg, value());
         else if (arg == "--y-base") o.y.base = Single(arg, value());
-        else if (arg == "--x-range") Range(arg, value(), o.x);
+        else if (arg == "--x-range" || arg == "--x-min" || arg == "--x-max") xLimits.emplace_back(arg, value());
         else if (arg == "--y-range") Range(arg, value(), o.y);
+        else if (arg == "--y-min") o.y.min = Single(arg, value());
+        else if (arg == "--y-max") o.y.max = Single(arg, value());
+        else if (arg == "--time-format") o.table.timeFormat = TimeFormat(value());
+        else if (arg == "--time-zone") o.timeZone = TimeZone(value());
         else if (arg == "--x-tick") o.x.tick = Step(arg, value());
         else if (arg == "--y-tick") o.y.tick = Step(arg, value());
         else if (arg == "--grid") o.grid = true;
         else if (arg == "--smooth") o.smooth = true;
+        else if (arg == "--scale") o.scale = Density(arg, value(), 1);
+        else if (arg == "--dpi") o.scale = Density(arg, value(), 96);
         else if (arg == "--delimiter") o.table.delimiter = Delimiter(value());
         else if (arg == "--decimal-comma") o.table.decimalComma = true;
         else if (arg == "--skip") o.table.skip = static_cast<size_t>(Whole(arg, value(), 0, 1000000000));
@@ -182,9 +276,28 @@ RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutp
         else if (o.dataPath) throw UsageError("more than one data file given ('" + *o.dataPath + "', '" + arg + "')");
         else o.dataPath = arg;
     }
+    const std::optional<TimePattern> pattern =
+        o.table.timeFormat ? std::optional<TimePattern>(TimePattern(*o.table.timeFormat)) : std::nullopt;
+    for (const auto& [option, text] : xLimits) {
+        if (option == "--x-range") XRange(option, text, o.x, pattern);
+        else (option == "--x-min" ? o.x.min : o.x.max) = XLimitValue(option, text, pattern);
+    }
+    for (const auto& [axis, name] : {std::pair{&o.x, "x"}, std::pair{&o.y, "y"}})
+        if (axis->min && axis->max && !(*axis->min < *axis->max))
+            throw UsageError(std::string("--") + name + "-min must be below --" + name + "-max");
+    o.table.xTime = o.x.type == DuzezEvivaDiroduv::AxisTypes::Time;
     if (needOutput && o.output.empty() && !o.dumpData) throw UsageError("no output file given (-o OUT)");
     if (static_cast<int64_t>(o.width) * o.height > kMaxChartPixels)
         throw UsageError("the chart may have at most " + std::to_string(kMaxChartPixels) + " pixels (--width x --height)");
+    if (o.scale) {
+        if (!needOutput) throw UsageError("--scale and --dpi are for the PNG pictures of graphctl render");
+        const double w = std::round(o.width * *o.scale), h = std::round(o.height * *o.scale);
+        if (w > kMaxChartSide || h > kMaxChartSide || w * h > static_cast<double>(kMaxChartPixels))
+            throw UsageError("at that density the picture would have " + QString::number(w, 'f', 0).toStdString() +
+                             " x " + QString::number(h, 'f', 0).toStdString() + " pixels; at most " +
+                             std::to_string(kMaxChartSide) + " a side and " + std::to_string(kMaxChartPixels) +
+                             " in all");
+    }
     return o;
 }
 
@@ -200,6 +313,12 @@ std::string RenderHelp(const std::string& sub) {
            "series are named column 2, column 3, ...), first column X, every other\n"
            "column one series; empty, NaN, NA and inf cells are gaps; '#' lines are\n"
            "comments; a blank line starts a new group with its own header.\n"
+           "The X column may hold dates and times instead of numbers: ISO 8601 dates\n"
+           "and date-times (2026-03-04, 2026-03-04T12:30, 2026-03-04 12:30:15.250,\n"
+           "with a zone Z, +01:00, -0500 or +01; without one the time is UTC) or\n"
+           "times of day (12:00, 12:00:00.5), found from the cells and drawn on a\n"
+           "time axis; values are seconds since 1970-01-01 00:00 UTC, a time of day\n"
+           "counted from midnight of that day. Other forms need --time-format.\n"
            "Or DATA is JSON, told apart by its content: the RegisterData array, a\n"
            "list of rows whose first cell is the row's tag (first row X values, tag 0;\n"
            "every row after it one series, tag 0, -2 lines, -4 bars; a row tagged 1\n"
@@ -215,10 +334,23 @@ std::string RenderHelp(const std::string& sub) {
            "  --width PX, --height PX   size of the chart in pixels (default 800 x 600; 50 to 20000\n"
            "                            each, at most 67108864 pixels in all)\n"
            "  --type point|line|bar     chart type (default point)\n"
-           "  --x-type, --y-type linear|loglinear   axis type\n"
+           "  --x-type, --y-type linear|loglinear   axis type; --x-type time reads X\n"
+           "                            numbers as seconds since 1970-01-01 UTC (and ISO\n"
+           "                            dates beside them); a date column needs none\n"
            "  --x-cutoff V, --y-cutoff V   half-width of the linear band of a LogLinear axis\n"
            "  --x-base V, --y-base V       logarithm base of a LogLinear axis (default 10)\n"
            "  --x-range MIN:MAX, --y-range MIN:MAX   fixed axis range (default: from the data)\n"
+           "  --x-min V, --x-max V, --y-min V, --y-max V   one end of the range; X limits\n"
+           "                               may be dates or times as the X column holds them\n"
+           "  --time-format PATTERN        read the X column with a strptime-style pattern:\n"
+           "                               %Y year, %y two digits (69-99 19xx, 00-68 20xx),\n"
+           "                               %m month, %b or %B English month name (any case),\n"
+           "                               %d or %e day, %j day of the year, %H hour, %I hour\n"
+           "                               1-12 with %p AM/PM, %M minute, %S second (12.5\n"
+           "                               too), %z zone (none: UTC), %% a percent sign; e.g.\n"
+           "                               %d-%b-%y reads 19-Sep-03, %m/%d/%Y 9/19/2003\n"
+           "  --time-zone NAME             label a time axis in local time of an IANA zone\n"
+           "                               (Europe/Berlin, America/New_York; default UTC)\n"
            "  --x COL, --y COL[,COL...]    the columns to plot, by header name or number\n"
            "                               (default: the first is X, the others series)\n"
            "  --delimiter comma|semicolon|tab|space   the separator (default: found\n"
@@ -231,7 +363,14 @@ std::string RenderHelp(const std::string& sub) {
            "  --x-tick V, --y-tick V       a fixed tick step for that axis (default: chosen\n"
            "                               from the range, the size and the labels)\n"
            "  --grid                       light grid lines at the ticks\n"
-           "  --smooth                     smooth (antialiased) lines, markers and fills\n"
+           "  --smooth                     smooth (antialiased) lines, markers and fills\n" +
+           (sub == "render"
+                ? std::string("  --scale S                    a PNG of S times the pixels (0.25 to 16), drawn at\n"
+                              "                               that density: texts, markers and lines scaled,\n"
+                              "                               as a screen of device pixel ratio S shows it\n"
+                              "  --dpi D                      the same at D dots per inch (24 to 1536; 96 is\n"
+                              "                               --scale 1, 300 for print); kept in the PNG\n")
+                : std::string()) +
            "  --tight                      automatic ranges end at the data (default:\n"
            "                               padded so no point sits on the frame)\n"
            "  --x-label TEXT, --y-label TEXT   axis labels\n"

@@ -19,8 +19,9 @@ public:
 };
 
 struct AxisOptions {
-    std::optional<int32_t> type;  // 0 linear, 1 LogLinear
-    std::optional<float> cutoff, base, min, max;
+    std::optional<int32_t> type;  // 0 linear, 1 LogLinear, 2 Time (X only; values are epoch seconds)
+    std::optional<float> cutoff, base;
+    std::optional<double> min, max;  // doubles, so that a date keeps its seconds
     std::optional<float> tick;  // a fixed step for this axis; otherwise the control chooses
     std::optional<std::string> label;
 };
@@ -34,6 +35,7 @@ struct SeriesStyle {
 
 // The largest chart: an image of 256 MiB, as the control's own limit.
 constexpr int64_t kMaxChartPixels = 64LL << 20;
+constexpr int32_t kMaxChartSide = 32767;  // pixels of the picture a side
 
 struct RenderOptions {
     std::optional<std::string> dataPath;  // none: the bundled example
@@ -54,7 +56,12 @@ struct RenderOptions {
     bool grid = false;                    // grid lines at the major ticks
     bool smooth = false;                  // antialiased drawing
     bool tight = false;                   // automatic ranges end at the data, without padding
+    std::optional<std::string> timeZone;  // --time-zone NAME, for the time axis's labels
+    std::optional<double> scale;          // PNG pixels to each chart pixel (--scale, or --dpi / 96)
 };
+
+// The PNG densities graphctl writes: 24 to 1536 dots per inch.
+constexpr double kLeastScale = 0.25, kGreatestScale = 16;
 
 // Parses argv[first..argc); `needOutput` for render (-o is required).
 RenderOptions ParseRenderOptions(int argc, char** argv, int first, bool needOutput);

@@ -1,12 +1,14 @@
 #include "TableReader.h"
 
 #include "DataLimits.h"
+#include "XColumn.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <deque>
 #include <map>
+#include <stdexcept>
 #include <string_view>
 
 namespace graphctl {
@@ -183,8 +185,9 @@ bool IsGap(std::string_view cell) {
            c == "infinity" || c == "-infinity" || c == "+infinity";
 }
 
-// A number in the table's dialect; nothing when the text is no number.
-std::optional<double> Number(std::string_view cell, bool decimalComma) {
+}  // namespace
+
+std::optional<double> CellNumber(std::string_view cell, bool decimalComma) {
     char buffer[64];
     if (decimalComma) {
         if (cell.size() >= sizeof buffer) return std::nullopt;
@@ -204,8 +207,10 @@ std::optional<double> Number(std::string_view cell, bool decimalComma) {
     return v;
 }
 
+namespace {
+
 bool LooksNumeric(std::string_view cell, bool decimalComma) {
-    return IsGap(cell) || Number(cell, decimalComma).has_value();
+    return IsGap(cell) || CellNumber(cell, decimalComma).has_value();
 }
 
 // Room for every line left, so that no column is copied as it grows; pages
@@ -309,13 +314,26 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
     std::vector<std::string_view> cells;
     size_t line = 0;
     const size_t totalLines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    std::optional<XColumnReader> xReader;
+    try {
+        xReader.emplace(options, dialect.decimalComma);
+    } catch (const std::invalid_argument& e) {
+        throw DataError("--time-format: " + std::string(e.what()));
+    }
+    // The X column of a group's first record as far as it is known before the
+    // header is read: by its number, or the first; none when --x names it.
+    std::optional<size_t> xGuess = 0;
+    if (options.x) {
+        const auto n = CellNumber(*options.x, false);
+        xGuess = n && *n >= 1 && *n == std::floor(*n) ? std::optional<size_t>(static_cast<size_t>(*n) - 1) : std::nullopt;
+    }
 
     // Where the chosen columns lie in a group of this header (or width).
     auto choose = [&](const std::vector<std::string_view>& header, bool named, size_t lineNo) {
         Columns c;
         c.width = header.size();
         auto find = [&](const std::string& wanted, const char* what) -> size_t {
-            const auto n = Number(wanted, false);
+            const auto n = CellNumber(wanted, false);
             if (n && *n == std::floor(*n)) {
                 if (*n < 1 || *n > static_cast<double>(c.width))
                     throw DataError(origin + ": line " + std::to_string(lineNo) + ": " + what + " column " + wanted +
@@ -355,8 +373,9 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
         auto cell = [&](size_t i) { return i < row.size() ? row[i] : std::string_view(); };
         const std::string_view xCell = cell(columns.x);
         if (IsGap(xCell)) throw DataError(Place(origin, lineNo, columns.x + 1) + ": the X value is missing");
-        const auto x = Number(xCell, dialect.decimalComma);
-        if (!x) throw DataError(Place(origin, lineNo, columns.x + 1) + ": '" + Excerpt(xCell) + "' is not a number");
+        std::string problem;
+        const auto x = xReader->Read(xCell, problem);
+        if (!x) throw DataError(Place(origin, lineNo, columns.x + 1) + ": " + problem);
         group->x.push_back(*x);
         for (size_t s = 0; s < columns.y.size(); ++s) {
             const std::string_view c = cell(columns.y[s]);
@@ -364,7 +383,7 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
                 group->y[s].push_back(kMissingCell);
                 continue;
             }
-            const auto v = Number(c, dialect.decimalComma);
+            const auto v = CellNumber(c, dialect.decimalComma);
             if (!v)
                 throw DataError(Place(origin, lineNo, columns.y[s] + 1) + ": '" + Excerpt(c) + "' is not a number");
             group->y[s].push_back(*v);
@@ -390,9 +409,13 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
             readRow(cells, line);
             continue;
         }
-        // A group's first record: a header, unless every cell reads as a number.
-        const bool header = !std::all_of(cells.begin(), cells.end(),
-                                         [&](std::string_view c) { return LooksNumeric(c, dialect.decimalComma); });
+        // A group's first record: a header, unless every cell reads as a number
+        // (or as what the X column holds, a date for instance).
+        auto readsAsData = [&](size_t i) {
+            return LooksNumeric(cells[i], dialect.decimalComma) || (i == xGuess && xReader->Fits(cells[i]));
+        };
+        bool header = false;
+        for (size_t i = 0; i < cells.size() && !header; ++i) header = !readsAsData(i);
         if (cells.size() < 2 && !(options.x || !options.y.empty()))
             throw DataError(origin + ": line " + std::to_string(line) +
                             ": a table needs an X column and at least one series column" +
@@ -410,6 +433,8 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
     if (data.groups.empty()) throw DataError(origin + ": no data (a header row and data rows are needed)");
     for (const DataGroup& g : data.groups)
         if (g.x.empty()) throw DataError(origin + ": a group has a header but no data rows");
+    data.xIsTime = xReader->IsTime();
+    data.xTimeOfDayOnly = data.xIsTime && xReader->TimeOfDayOnly();
     return data;
 }
 

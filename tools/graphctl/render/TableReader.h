@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DataFile.h"
@@ -20,6 +21,8 @@ struct TableOptions {
     bool ragged = false;               // short rows are padded with gaps instead of refused
     std::optional<std::string> x;      // the X column: a header name or a 1-based number
     std::vector<std::string> y;        // the series columns; empty: every column but X
+    std::optional<std::string> timeFormat;  // X cells read with this pattern (TimePattern.h)
+    bool xTime = false;                // X numbers are epoch seconds, ISO date texts read beside them
 };
 
 // How a table's text is laid out, as found (or as given).
@@ -35,5 +38,8 @@ ChartData ParseTable(const std::string& text, const TableOptions& options, const
 
 // The cell texts that stand for a missing value.
 bool IsGapText(const std::string& cell);
+
+// A cell's number in the table's dialect; nothing when the text is no number.
+std::optional<double> CellNumber(std::string_view cell, bool decimalComma);
 
 }  // namespace graphctl
