@@ -28,7 +28,7 @@ inline constexpr double kMissingBelow = -1e30;
 bool BlockFits(const DeviceTransform& mapping, const Quad& box, double margin);
 
 // The device point of a Single position, rounded halves to even as the
-// line batch rounds it; 0 in a coordinate no 32-bit integer holds.
+// line batch rounds it; unspecified in a coordinate no 32-bit integer holds.
 template <bool kTurned>
 platform::DevicePoint RoundedDevicePoint(const DeviceTransform& m, float x, float y) {
     double X, Y;
