@@ -252,6 +252,19 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         if (!chosen && length > 0) chosen = ChooseTimeTicks(goal);
         if (!chosen || chosen->values.empty())
             return ComputeAxisTicks(axis.tvLow, axis.tvHigh, hostStep, linear, axis.cutoff, axis.base);
+        // A vertical axis has no row under its labels: the larger unit joins
+        // the label where it changes ("2026-03-05 00:00", "Jan 1 2027").
+        const bool timesOfDay = goal.low >= 0 && goal.high <= kSecondsPerDay;
+        if (!axis.isX) {
+            for (const auto& [t, text] : chosen->context) {
+                for (size_t i = 0; i < chosen->values.size() && !timesOfDay; ++i) {
+                    if (chosen->values[i] != t) continue;
+                    std::string& label = chosen->labels[i];
+                    label = label.find(':') != std::string::npos ? text + " " + label : label + " " + text;
+                }
+            }
+            chosen->context.clear();
+        }
         AxisTicks ticks;
         for (size_t i = 0; i < chosen->values.size(); ++i) {
             ticks.values.push_back(chosen->values[i] - origin);
@@ -262,7 +275,6 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         ticks.start = ToSingle(ticks.values.front());
         // A view within the first day of 1970 holds times of day (a log's
         // clock times without a date): no date is written under them.
-        const bool timesOfDay = goal.low >= 0 && goal.high <= kSecondsPerDay;
         if (!timesOfDay)
             for (auto& [t, text] : chosen->context) ticks.context.emplace_back(t - origin, std::move(text));
         return ticks;
@@ -312,9 +324,8 @@ AxisPlan ControlCore::PlanAxes(const Quad& base, float xStep, float yStep, bool 
         double yLength = static_cast<double>(r[4]) - r[3];
         plan.y = ticksFor(yAxis, yLength, yStep);
         if (pass == 0 && yPad && pad(yAxis, plan.y.step)) plan.y = ticksFor(yAxis, yLength, yStep);
-        const bool yFactor = !plan.y.suffix.empty() || !plan.y.context.empty();
-        if (yFactor) plan.y = ticksFor(yAxis, yLength - roomForFactor, yStep);
-        plan.topRoom = yFactor ? roomForFactor : 0;
+        if (!plan.y.suffix.empty()) plan.y = ticksFor(yAxis, yLength - roomForFactor, yStep);
+        plan.topRoom = plan.y.suffix.empty() ? 0 : roomForFactor;
 
         const float left = cfg.DisplayAxes ? LeftEdgeForYLabels(base[1], plan.y) : base[1];
         r = finalRect(left, plan);
@@ -349,12 +360,8 @@ void ControlCore::DrawTickSuffixes(const AxisTicks& xTicks, const AxisTicks& yTi
     const Quad& r = geo.PlotRect;
     const float h = site_.TextHeight("X");
     const platform::LogFont font = TickLabelFont(cfg.TitleFont, site_.Font(), site_.TwipsPerPixelY());
-    // Y: above the top of the axis, starting at it; a Time axis names the
-    // larger unit of its first label there.
-    const std::string& yText = !yTicks.suffix.empty() ? yTicks.suffix
-                               : !yTicks.context.empty() ? yTicks.context.front().second
-                                                         : yTicks.suffix;
-    if (!yText.empty()) DeviceText(0, r[1], static_cast<float>(r[3] - 0.3 * h), yText);
+    // Y: above the top of the axis, starting at it.
+    if (!yTicks.suffix.empty()) DeviceText(0, r[1], static_cast<float>(r[3] - 0.3 * h), yTicks.suffix);
     // X: under the labels, ending at the axis's right end.
     const float row = static_cast<float>(r[4] + 2.05 * h);
     if (!xTicks.suffix.empty()) {

@@ -227,6 +227,23 @@ TEST_F(TimeAxes, LocalLabelsAcrossADaylightSavingChange) {
     }
 }
 
+// A Y axis has no row under its labels: the date joins the first label and
+// each label where the date changes.
+TEST_F(TimeAxes, AVerticalTimeAxisNamesTheDateInItsLabels) {
+    Recreate(500 * 15.0f, 400 * 15.0f);
+    control->YAxisType(AxisTypes::Time);
+    const std::vector<double> x = {0, 1}, y = {1772625600, 1772625600 + 2.5 * 86400};  // from 2026-03-04T12:00Z
+    control->RegisterData({DataRow(1, x), DataRow(0, y)});
+    std::vector<std::string> labels;
+    for (const Record& t : OfKind(Chart().beforeFrame, 14)) labels.push_back(t.Text());
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_EQ(labels.front(), "2026-03-04 12:00") << "drawn from the bottom up";
+    for (const std::string& l : labels) {
+        const bool dated = l.size() > 5;
+        EXPECT_EQ(dated, l == labels.front() || (l.size() > 11 && l.substr(11) == "00:00")) << l << ": a date at the first label and at midnights";
+    }
+}
+
 TEST_F(TimeAxes, ClockTimesOfTheFirstDayOf1970HaveNoDateUnderThem) {
     Show(12 * 3600, 15 * 3600, 700, 400);  // a log's times of day, read without a date
     std::vector<Label> labels;
