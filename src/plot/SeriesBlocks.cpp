@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "render/LineBlocksAhead.h"
 #include "render/MarkerPolygons.h"
 #include "render/SquarePointBlock.h"
 
@@ -41,28 +42,31 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
         return;
     }
     render::LineBatch& lines = *pen.lines;
-    constexpr size_t kBlock = 1024;
+    constexpr size_t kBlock = render::kLineBlock;
     // Runs shorter than this join the batch; longer ones go to the device where they lie.
     constexpr size_t kRunOfItsOwn = 64;
-    std::array<platform::DeviceSegment, kBlock + 1> segments;
-    std::array<uint8_t, kBlock> flags;
-    uint8_t before = 0;  // the flags of the point before the block
+    const auto count = static_cast<size_t>(points);
+    render::LineBlocksAhead ahead(block, xs, ys, count, render::LineMappingWorkers(count));
+    platform::DevicePoint carried{};  // the start of the point before the block
+    uint8_t before = 0;               // the flags of the point before the block
     for (int32_t first = 1; first <= points; first += static_cast<int32_t>(kBlock)) {
         const auto n = std::min(kBlock, static_cast<size_t>(points - first + 1));
         const size_t at = static_cast<size_t>(first - 1);
-        segments[0].from = segments[kBlock].from;
-        const bool allInside = block.MapAllInside(xs + at, ys + at, n, segments.data());
+        render::MappedLineBlock& mapped = ahead.Take(at / kBlock);
+        auto& segments = mapped.segments;
+        auto& flags = mapped.flags;
+        segments[0].from = carried;
+        carried = segments[n].from;
+        const bool allInside = mapped.allInside;
         if (allInside && NoMarkers(markers + at, n) &&
             (before & render::kPointDrawsAsStart) == render::kPointDrawsAsStart) {
             // The whole block, the segment into it included, as it lies.
             lines.DrawMapped(segments.data(), n);
             walk.PassedValid(xs[at + n - 1], ys[at + n - 1]);
             before = render::kPointInsideBothWays;
-            segments[kBlock].from = segments[n].from;
             continue;
         }
         if (allInside) std::fill_n(flags.begin(), n, render::kPointInsideBothWays);
-        else block.Classify(xs + at, ys + at, n, segments.data(), flags.data());
         // The segment into point i lies inside when both its ends do.
         const auto inside = [&](size_t i) {
             return ((i == 0 ? before : flags[i - 1]) & render::kPointDrawsAsStart) == render::kPointDrawsAsStart &&
@@ -84,7 +88,6 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
             i = end;
         }
         before = flags[n - 1];
-        segments[kBlock].from = segments[n].from;
     }
 }
 
