@@ -79,6 +79,9 @@ std::vector<Shape> Shapes() {
              return j % 50000 < 5 ? -999 : std::sin(j * 2e-5) * 5 + (j % 97) * 0.02 + 0.1 * Noise(rng);
          },
          -4, 4},
+        {"long squares mapped ahead, some blocks with other markers, leaving the frame", 300000, 1,
+         [](int, int j, std::mt19937& rng) { return j % 40000 < 9 ? -999 : std::sin(j * 2e-5) * 5 + Noise(rng); },
+         -4, 4, 4999, 1, Point, 1},
     };
 }
 

@@ -1,7 +1,7 @@
-// Blocks of a long line series mapped ahead by worker threads must be the
-// blocks the drawing maps itself, taken in order: the same device points,
-// flags and answers, whatever the number of workers, also for a drawing
-// that stops before the last block.
+// Blocks of a long series mapped ahead by worker threads must be the blocks
+// the drawing maps itself, taken in order: the same device points, flags and
+// answers, for lines and for filled squares, whatever the number of
+// workers, also for a drawing that passes blocks over or stops early.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "render/LineBlocksAhead.h"
+#include "render/SquareBlocksAhead.h"
 
 namespace DuzezEvivaDiroduv::render {
 namespace {
 
 const SeriesPlacement kPlace{0.0, -3.0, 0.01, 15.0, 450.0, 6750.0};
 const Quad kClip{0, 300.0f, 9285.0f, 225.0f, 6975.0f};
+const Quad kPlot{0, 450.0f, 9000.0f, 300.0f, 6750.0f};
 const DeviceTransform kMapping{1.0 / 15, 0.5, -0.25, false, 7200.0};
 
 // Sawtooth inside the frame, stretches above and below it, gaps, values
@@ -50,20 +52,20 @@ void ExpectSameBlock(const MappedLineBlock& want, const MappedLineBlock& got, si
     }
 }
 
-TEST(LineBlocksAhead, WorkersMapTheBlocksTheDrawingWouldMapItself) {
+TEST(BlocksAhead, WorkersMapTheBlocksTheDrawingWouldMapItself) {
     // Not a whole number of blocks, nor of the groups workers take.
     const size_t n = 700000 + 333;
     const Series s = LongSeries(n);
     const LinePointBlock block(kPlace, kMapping, kClip);
     ASSERT_TRUE(block.Usable());
-    const size_t blocks = (n + kLineBlock - 1) / kLineBlock;
+    const size_t blocks = (n + kBlockPoints - 1) / kBlockPoints;
     for (unsigned workers : {1u, 3u, 4u}) {
         SCOPED_TRACE(testing::Message() << workers << " workers");
         LineBlocksAhead itself(block, s.x.data(), s.y.data(), n, 0);
         LineBlocksAhead ahead(block, s.x.data(), s.y.data(), n, workers);
         size_t partly = 0;
         for (size_t b = 0; b < blocks; ++b) {
-            const size_t count = std::min(kLineBlock, n - b * kLineBlock);
+            const size_t count = std::min(kBlockPoints, n - b * kBlockPoints);
             const MappedLineBlock want = itself.Take(b);
             partly += !want.allInside;
             ExpectSameBlock(want, ahead.Take(b), count);
@@ -74,7 +76,7 @@ TEST(LineBlocksAhead, WorkersMapTheBlocksTheDrawingWouldMapItself) {
     }
 }
 
-TEST(LineBlocksAhead, ADrawingEndingEarlyStopsTheWorkers) {
+TEST(BlocksAhead, ADrawingEndingEarlyStopsTheWorkers) {
     const size_t n = 2000000;
     const Series s = LongSeries(n);
     const LinePointBlock block(kPlace, kMapping, kClip);
@@ -83,9 +85,42 @@ TEST(LineBlocksAhead, ADrawingEndingEarlyStopsTheWorkers) {
         LineBlocksAhead ahead(block, s.x.data(), s.y.data(), n, 4);
         for (size_t b = 0; b < taken; ++b) {
             const MappedLineBlock want = itself.Take(b);
-            ExpectSameBlock(want, ahead.Take(b), kLineBlock);
+            ExpectSameBlock(want, ahead.Take(b), kBlockPoints);
         }
     }
+}
+
+void ExpectSameSquares(const MappedSquareBlock& want, const MappedSquareBlock& got, size_t n) {
+    ASSERT_EQ(want.complete, got.complete);
+    for (size_t i = 0; i < n; ++i) {
+        ASSERT_EQ(want.flags[i], got.flags[i]) << "point " << i;
+        if (!(want.flags[i] & kSquareDrawn)) continue;
+        for (size_t k : {2 * i, 2 * i + 1}) {
+            ASSERT_EQ(want.corners[k].x, got.corners[k].x) << "point " << i;
+            ASSERT_EQ(want.corners[k].y, got.corners[k].y) << "point " << i;
+        }
+    }
+}
+
+// A point series' drawing takes only the blocks whose markers are all
+// squares: here every third, or every one.
+TEST(BlocksAhead, SquaresMappedAheadAreTheSquaresMappedInPlace) {
+    const size_t n = 900000 + 77;
+    const Series s = LongSeries(n);
+    const SquarePointBlock block(kPlace, kMapping, kPlot, kClip, 8);
+    ASSERT_TRUE(block.Usable());
+    const size_t blocks = (n + kBlockPoints - 1) / kBlockPoints;
+    for (size_t every : {size_t{1}, size_t{3}})
+        for (unsigned workers : {1u, 4u}) {
+            SCOPED_TRACE(testing::Message() << workers << " workers, every " << every << " block");
+            SquareBlocksAhead itself(block, s.x.data(), s.y.data(), n, 0);
+            SquareBlocksAhead ahead(block, s.x.data(), s.y.data(), n, workers);
+            for (size_t b = 0; b < blocks; b += every) {
+                const MappedSquareBlock want = itself.Take(b);
+                ExpectSameSquares(want, ahead.Take(b), std::min(kBlockPoints, n - b * kBlockPoints));
+                if (testing::Test::HasFatalFailure()) return;
+            }
+        }
 }
 
 }  // namespace
