@@ -1,9 +1,10 @@
 #include "plot/SeriesBlocks.h"
 
 #include <algorithm>
-#include <array>
 
+#include "render/LineBlocksAhead.h"
 #include "render/MarkerPolygons.h"
+#include "render/SquareBlocksAhead.h"
 #include "render/SquarePointBlock.h"
 
 namespace DuzezEvivaDiroduv::series {
@@ -41,28 +42,31 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
         return;
     }
     render::LineBatch& lines = *pen.lines;
-    constexpr size_t kBlock = 1024;
+    constexpr size_t kBlock = render::kBlockPoints;
     // Runs shorter than this join the batch; longer ones go to the device where they lie.
     constexpr size_t kRunOfItsOwn = 64;
-    std::array<platform::DeviceSegment, kBlock + 1> segments;
-    std::array<uint8_t, kBlock> flags;
-    uint8_t before = 0;  // the flags of the point before the block
+    const auto count = static_cast<size_t>(points);
+    render::LineBlocksAhead ahead(block, xs, ys, count, render::MappingWorkers(count));
+    platform::DevicePoint carried{};  // the start of the point before the block
+    uint8_t before = 0;               // the flags of the point before the block
     for (int32_t first = 1; first <= points; first += static_cast<int32_t>(kBlock)) {
         const auto n = std::min(kBlock, static_cast<size_t>(points - first + 1));
         const size_t at = static_cast<size_t>(first - 1);
-        segments[0].from = segments[kBlock].from;
-        const bool allInside = block.MapAllInside(xs + at, ys + at, n, segments.data());
+        render::MappedLineBlock& mapped = ahead.Take(at / kBlock);
+        auto& segments = mapped.segments;
+        auto& flags = mapped.flags;
+        segments[0].from = carried;
+        carried = segments[n].from;
+        const bool allInside = mapped.allInside;
         if (allInside && NoMarkers(markers + at, n) &&
             (before & render::kPointDrawsAsStart) == render::kPointDrawsAsStart) {
             // The whole block, the segment into it included, as it lies.
             lines.DrawMapped(segments.data(), n);
             walk.PassedValid(xs[at + n - 1], ys[at + n - 1]);
             before = render::kPointInsideBothWays;
-            segments[kBlock].from = segments[n].from;
             continue;
         }
         if (allInside) std::fill_n(flags.begin(), n, render::kPointInsideBothWays);
-        else block.Classify(xs + at, ys + at, n, segments.data(), flags.data());
         // The segment into point i lies inside when both its ends do.
         const auto inside = [&](size_t i) {
             return ((i == 0 ? before : flags[i - 1]) & render::kPointDrawsAsStart) == render::kPointDrawsAsStart &&
@@ -84,7 +88,6 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
             i = end;
         }
         before = flags[n - 1];
-        segments[kBlock].from = segments[n].from;
     }
 }
 
@@ -99,22 +102,26 @@ void DrawSquareBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, cons
     SeriesWalk walk(c, pen, xRow, yRow, markerRow, markerColourRow);
     const render::SquarePointBlock block(walk.Placement(), render::DeviceTransformOf(c.dev), c.geo.PlotRect,
                                          c.dev.ClipRect, c.cfg.MarkerSize);
-    constexpr size_t kBlock = 1024;
-    std::array<uint8_t, kBlock> flags;
-    std::array<platform::DevicePoint, 2 * kBlock> corners;
+    constexpr size_t kBlock = render::kBlockPoints;
+    const bool blockwise = block.Usable() && pen.colour;
+    const auto count = blockwise ? static_cast<size_t>(points) : 0;
+    render::SquareBlocksAhead ahead(block, xs, ys, count, render::MappingWorkers(count));
     for (int32_t first = 1; first <= points; first += static_cast<int32_t>(kBlock)) {
         const auto n = std::min(kBlock, static_cast<size_t>(points - first + 1));
         const size_t at = static_cast<size_t>(first - 1);
-        if (block.Usable() && pen.colour && AllSeriesSquares(markers + at, markerColours + at, n) &&
-            block.Map(xs + at, ys + at, n, flags.data(), corners.data())) {
-            pen.markers->AddSquares(*pen.colour, flags.data(), corners.data(), n);
-            // The vertex scratch keeps the corners of the last square handed on.
-            size_t end = n;
-            while (end > 0 && !(flags[end - 1] & render::kSquareConsidered)) --end;
-            if (end > 0)
-                pen.markers->LastSquareAt(static_cast<float>(walk.Placement().X(xs[at + end - 1])),
-                                          static_cast<float>(walk.Placement().Y(ys[at + end - 1])));
-            continue;
+        if (blockwise && AllSeriesSquares(markers + at, markerColours + at, n)) {
+            render::MappedSquareBlock& mapped = ahead.Take(at / kBlock);
+            const uint8_t* flags = mapped.flags.data();
+            if (mapped.complete) {
+                pen.markers->AddSquares(*pen.colour, flags, mapped.corners.data(), n);
+                // The vertex scratch keeps the corners of the last square handed on.
+                size_t end = n;
+                while (end > 0 && !(flags[end - 1] & render::kSquareConsidered)) --end;
+                if (end > 0)
+                    pen.markers->LastSquareAt(static_cast<float>(walk.Placement().X(xs[at + end - 1])),
+                                              static_cast<float>(walk.Placement().Y(ys[at + end - 1])));
+                continue;
+            }
         }
         for (size_t i = 0; i < n; ++i)
             if (!walk.Point(first + static_cast<int32_t>(i))) return;

@@ -74,6 +74,14 @@ std::vector<Shape> Shapes() {
         {"a line with a square on every point", 20000, 1,
          [](int, int j, std::mt19937& rng) { return std::sin(j * 1e-3) * 5 + Noise(rng); }, -4, 4, 0, 1, Line, 1},
         {"a line through points on half twips", 9000, 1, [](int, int j, std::mt19937&) { return (j % 64) * 0.5; }},
+        {"a long sawtooth mapped ahead, leaving the frame, with gaps", 400000, 1,
+         [](int, int j, std::mt19937& rng) {
+             return j % 50000 < 5 ? -999 : std::sin(j * 2e-5) * 5 + (j % 97) * 0.02 + 0.1 * Noise(rng);
+         },
+         -4, 4},
+        {"long squares mapped ahead, some blocks with other markers, leaving the frame", 300000, 1,
+         [](int, int j, std::mt19937& rng) { return j % 40000 < 9 ? -999 : std::sin(j * 2e-5) * 5 + Noise(rng); },
+         -4, 4, 4999, 1, Point, 1},
     };
 }
 
