@@ -38,7 +38,7 @@ struct ZoomAxis {
     double Coordinate(double v) const { return LogLinear() ? Forward(v) : v; }
     float StoredLimit(double t) const { return StoreLimit(LogLinear() ? Inverse(t) : t); }
     // The narrowest view: a millisecond on a Time axis, else what a Single resolves.
-    double LeastWidth() const { return IsTimeAxis(isX ? c.axes.XAxisType : c.axes.YAxisType) ? 1e-3 : 0; }
+    double LeastWidth() const { return c.IsTimeAxisOf(isX) ? 1e-3 : 0; }
 };
 
 inline ZoomAxis XAxisOf(ControlCore& c) { return ZoomAxis{c, true}; }

@@ -408,6 +408,11 @@ public:
     // An axis coordinate (a stored value) back to data with the axis' own type.
     double DataValueX(double t) const;
     double DataValueY(double t) const;
+    // A point as the events name it (group, series within the group, point)
+    // in data units; False when the store has no such point.
+    bool PointValues(int32_t group, int32_t series, int32_t point, double& x, double& y) const;
+    // The store's series index of series `series` of a group; 0 when there is no such group.
+    int32_t SeriesIndexOf(int32_t group, int32_t series) const;
     void PixelToData(float x, float y, float& xd, float& yd, int32_t& inview) const;
     // The same position in data units as Doubles (exact times on a Time axis).
     void PixelToDataExact(float x, float y, double& xd, double& yd) const;
@@ -426,6 +431,7 @@ public:
     ViewRange FullView() const;
     // A registration's origin: its least value, unless the host set the range.
     void TimeOriginForData(bool isX, double least);
+    bool IsTimeAxisOf(bool isX) const { return (isX ? axes.XAxisType : axes.YAxisType) == AxisTypes::Time; }
     // The zone the labels and readouts of Time axes use.
     const ZoneRules& Zone() const;
     // A time (seconds since 1970) as ISO 8601 text in that zone.

@@ -23,19 +23,18 @@ auto& ViewField(Control& c, bool isX, bool isMin) {
     return isX ? (isMin ? a.XViewMin : a.XViewMax) : (isMin ? a.YViewMin : a.YViewMax);
 }
 
-bool IsTime(const ControlCore& c, bool isX) { return IsTimeAxis(isX ? c.axes.XAxisType : c.axes.YAxisType); }
 double Origin(const ControlCore& c, bool isX) { return isX ? c.axes.XTimeOrigin : c.axes.YTimeOrigin; }
 
 double ExactLimit(const ControlCore& c, bool isX, bool isMin) {
     const float v = ViewField(c, isX, isMin);
-    if (!IsTime(c, isX) || v == kUnset) return v;
+    if (!c.IsTimeAxisOf(isX) || v == kUnset) return v;
     return Origin(c, isX) + v;
 }
 
 void SetExactLimit(ControlCore& c, bool isX, bool isMin, double value) {
     float& view = ViewField(c, isX, isMin);
     float& full = isX ? (isMin ? c.axes.XFullMin : c.axes.XFullMax) : (isMin ? c.axes.YFullMin : c.axes.YFullMax);
-    if (!IsTime(c, isX) || value == kUnset) {
+    if (!c.IsTimeAxisOf(isX) || value == kUnset) {
         view = full = ToSingle(value);
     } else {
         if (!std::isfinite(value)) Raise(ErrorNumber::InvalidPropertyValue);

@@ -371,18 +371,17 @@ void ControlCore::DrawTickSuffixes(const AxisTicks& xTicks, const AxisTicks& yTi
     }
     // Time: each larger unit under the tick where it starts, kept inside the
     // chart and clear of the one before it.
-    const double scale = Divide(static_cast<double>(r[2]) - r[1],
-                                static_cast<double>(geo.TransformedView[2]) - geo.TransformedView[1]);
     const float rightmost = static_cast<float>(geo.PlotRightLimit);
+    const float gap = xTicks.context.empty() ? 0 : site_.DrawnTextWidth(font, "00");
     float freeFrom = -std::numeric_limits<float>::infinity();
     for (const auto& [t, text] : xTicks.context) {
         const float w = static_cast<float>(RoomForText(site_.DrawnTextWidth(font, text), text, kNormalWeight));
-        float x = static_cast<float>(r[1] + (t - geo.TransformedView[1]) * scale - w / 2);
+        float x = static_cast<float>(r[1] + (t - geo.TransformedView[1]) * geo.XAxisScale - w / 2);
         x = std::max(x, std::max(r[1] - w / 2, 0.0f));
         x = std::min(x, rightmost - w);
         if (x < freeFrom) continue;
         DeviceText(0, x, row, text);
-        freeFrom = x + w + site_.DrawnTextWidth(font, "00");
+        freeFrom = x + w + gap;
     }
 }
 

@@ -72,6 +72,20 @@ double ControlCore::DataValueY(double t) const {
     return axes.YAxisType == AxisTypes::LogLinear ? InverseTransform(t, axes.YBaseLog, axes.YAxisCutoff) : t;
 }
 
+int32_t ControlCore::SeriesIndexOf(int32_t group, int32_t series) const {
+    if (group < 1 || group > store.GroupCount || !store.GroupTable.Contains(group, 1)) return 0;
+    const int64_t s = static_cast<int64_t>(store.GroupTable.at(group, 1)) + series - 1;  // 64 bits: no overflow
+    return s >= 1 && s <= INT32_MAX ? static_cast<int32_t>(s) : 0;
+}
+
+bool ControlCore::PointValues(int32_t group, int32_t series, int32_t point, double& x, double& y) const {
+    const int32_t global = SeriesIndexOf(group, series);
+    if (global == 0 || !store.XData.Contains(group, point) || !store.YData.Contains(global, point)) return false;
+    x = DataValueX(store.XData.at(group, point));
+    y = DataValueY(store.YData.at(global, point));
+    return true;
+}
+
 float ControlCore::CutoffFor(float v, float baseLog, float baseLn) {
     if (!(v > 0)) return 1.0f;
     double ratio = Divide(NaturalLog(v), baseLn);

@@ -92,7 +92,7 @@ void ControlCore::MoveTimeOrigin(bool isX, double delta) {
 }
 
 double ControlCore::TimeOriginNear(bool isX, double lo, double hi) {
-    if (!IsTimeAxis(isX ? axes.XAxisType : axes.YAxisType)) return 0;
+    if (!IsTimeAxisOf(isX)) return 0;
     const double width = hi - lo;
     if (!(width > 0) || !std::isfinite(width)) return 0;
     if (std::max(std::fabs(lo), std::fabs(hi)) <= kTimeOriginFarInWidths * width) return 0;
@@ -104,7 +104,7 @@ double ControlCore::TimeOriginNear(bool isX, double lo, double hi) {
 }
 
 double ControlCore::TimeOriginAt(bool isX, double lo) {
-    if (!IsTimeAxis(isX ? axes.XAxisType : axes.YAxisType) || !std::isfinite(lo)) return 0;
+    if (!IsTimeAxisOf(isX) || !std::isfinite(lo)) return 0;
     const double delta = std::floor(lo);
     MoveTimeOrigin(isX, delta);
     return delta;

@@ -5,12 +5,6 @@
 namespace DuzezEvivaDiroduv::qt::testing {
 
 namespace {
-QImage Gradient(int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x * y) & 0xFF));
-    return img;
-}
 bool SameBits(const QImage& a, const QImage& b) {
     return a.size() == b.size() && a.format() == b.format() && std::memcmp(a.constBits(), b.constBits(), a.sizeInBytes()) == 0;
 }

@@ -24,6 +24,15 @@ struct Box {
     int height() const { return bottom - top + 1; }
 };
 
+// A picture whose every pixel differs from its neighbours, so a drawing's
+// smallest difference shows, in the given format.
+inline QImage Gradient(int w, int h, QImage::Format format = QImage::Format_RGB32) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb(x * 255 / w, y * 255 / h, (x * y) & 0xFF));
+    return img.convertToFormat(format);
+}
+
 class QtDeviceTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { EnsureApplication(); }

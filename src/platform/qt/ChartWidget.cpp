@@ -267,8 +267,7 @@ QPointF ChartWidget::pixelToData(const QPointF& pixel) const {
 
 QString ChartWidget::valueText(double value, Qt::Orientation axis) const {
     const ControlCore& c = Core(d_->control);
-    const int32_t type = axis == Qt::Horizontal ? c.axes.XAxisType : c.axes.YAxisType;
-    if (type == AxisTypes::Time) return QString::fromStdString(c.TimeText(value));
+    if (c.IsTimeAxisOf(axis == Qt::Horizontal)) return QString::fromStdString(c.TimeText(value));
     return QString::number(value, 'g', 8);
 }
 

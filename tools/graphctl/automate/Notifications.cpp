@@ -38,23 +38,20 @@ void EventReporter::Emit(const char* name, const std::vector<std::string>& args,
 EventReporter::Fields EventReporter::TimeFields(double x, double y) const {
     Fields f;
     if (!control_) return f;
-    auto add = [&](int32_t type, const char* key, const char* timeKey, double v) {
-        if (type != DuzezEvivaDiroduv::AxisTypes::Time) return;
+    auto add = [&](bool isX, const char* key, const char* timeKey, double v) {
+        if (!control_->IsTimeAxisOf(isX)) return;
         f.emplace_back(key, JsonDouble(v));
         f.emplace_back(timeKey, JsonString(control_->TimeText(v)));
     };
-    add(control_->axes.XAxisType, "x", "xTime", x);
-    add(control_->axes.YAxisType, "y", "yTime", y);
+    add(true, "x", "xTime", x);
+    add(false, "y", "yTime", y);
     return f;
 }
 
 EventReporter::Fields EventReporter::PointTimes(int32_t group, int32_t series, int32_t point) const {
-    if (!control_) return {};
-    const auto& st = control_->store;
-    if (group < 1 || group > st.GroupCount || !st.GroupTable.Contains(group, 1)) return {};
-    const int32_t global = st.GroupTable.at(group, 1) + series - 1;
-    if (!st.XData.Contains(group, point) || !st.YData.Contains(global, point)) return {};
-    return TimeFields(control_->DataValueX(st.XData.at(group, point)), control_->DataValueY(st.YData.at(global, point)));
+    double x = 0, y = 0;
+    if (!control_ || !control_->PointValues(group, series, point, x, y)) return {};
+    return TimeFields(x, y);
 }
 
 void EventReporter::Click() { Emit("Click", {}); }

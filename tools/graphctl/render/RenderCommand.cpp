@@ -251,8 +251,7 @@ bool HaveDisplay() {
 // A value as the readout shows it: a number, and on a Time axis its ISO 8601
 // text beside the seconds.
 std::string ReadoutValue(const ControlCore& c, bool isX, double v) {
-    const int32_t type = isX ? c.axes.XAxisType : c.axes.YAxisType;
-    if (type != DuzezEvivaDiroduv::AxisTypes::Time) return QString::number(v, 'g', 8).toStdString();
+    if (!c.IsTimeAxisOf(isX)) return QString::number(v, 'g', 8).toStdString();
     return c.TimeText(v) + " (" + QString::number(v, 'f', 3).toStdString() + ")";
 }
 
@@ -260,16 +259,14 @@ std::string ReadoutValue(const ControlCore& c, bool isX, double v) {
 std::string DescribePoint(const ControlCore& c, int32_t group, int32_t series, int32_t point,
                           const std::string& verb = "Selected ") {
     const auto& store = c.store;
-    if (group < 1 || group > store.GroupCount || !store.GroupTable.Contains(group, 1)) return verb + "a point";
-    const int32_t global = store.GroupTable.at(group, 1) + series - 1;
+    const int32_t global = c.SeriesIndexOf(group, series);
+    if (global == 0) return verb + "a point";
     std::string name = store.SeriesLegend.Contains(global) ? store.SeriesLegend.at(global) : "";
     if (name.empty()) name = "series " + std::to_string(global);
     std::string text = verb + name + ", point " + std::to_string(point);
-    if (store.XData.Contains(group, point) && store.YData.Contains(global, point)) {
-        const double x = c.DataValueX(store.XData.at(group, point));
-        const double y = c.DataValueY(store.YData.at(global, point));
+    double x = 0, y = 0;
+    if (c.PointValues(group, series, point, x, y))
         text += ": x " + ReadoutValue(c, true, x) + ", y " + ReadoutValue(c, false, y);
-    }
     return text;
 }
 
@@ -291,9 +288,7 @@ public:
     // Region 0 is the plot itself: there the position reads in data units.
     void MouseMove(int16_t&, int16_t&, float& x, float& y, int32_t& inview, float& xp, float& yp) override {
         if (inview != 0 || !control_) return;
-        const bool timeX = control_->axes.XAxisType == DuzezEvivaDiroduv::AxisTypes::Time;
-        const bool timeY = control_->axes.YAxisType == DuzezEvivaDiroduv::AxisTypes::Time;
-        if (!timeX && !timeY) {
+        if (!control_->IsTimeAxisOf(true) && !control_->IsTimeAxisOf(false)) {
             bar_->showMessage(QString("x %1   y %2").arg(xp, 0, 'g', 6).arg(yp, 0, 'g', 6));
             return;
         }

@@ -1,49 +1,26 @@
 #include "TimeCells.h"
 
+#include "plot/CivilTime.h"
+
 namespace graphctl {
 
 namespace {
-
-constexpr int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
-constexpr bool Leap(int64_t y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-// Days of the months before each month in a common year.
-constexpr int kDaysBeforeMonth[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-
-// Days from 0000-01-01: a common year's days per year before it, one more for
-// each leap year among them (those of [0, y) divisible by 4, less those by
-// 100, more those by 400), then the days of the year before the date.
-constexpr int64_t DaysFromYearZero(int64_t y, int m, int d) {
-    const int64_t leapYearsBefore = FloorDiv(y + 3, 4) - FloorDiv(y + 99, 100) + FloorDiv(y + 399, 400);
-    return 365 * y + leapYearsBefore + kDaysBeforeMonth[m - 1] + (m > 2 && Leap(y) ? 1 : 0) + d - 1;
-}
-
-constexpr int64_t kEpochDay = DaysFromYearZero(1970, 1, 1);
-static_assert(kEpochDay == 719528);
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-int DaysInMonth(int64_t year, int month) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && Leap(year) ? 29 : kDays[month - 1];
-}
-
-int64_t DaysFromCivil(int64_t year, int month, int day) { return DaysFromYearZero(year, month, day) - kEpochDay; }
-
-std::optional<double> EpochSeconds(const CivilTime& t) {
+std::optional<double> EpochSeconds(const TimeFields& t) {
     if (t.year < 0 || t.year > 9999 || t.month < 1 || t.month > 12) return std::nullopt;
-    if (t.day < 1 || t.day > DaysInMonth(t.year, t.month)) return std::nullopt;
+    if (t.day < 1 || t.day > DuzezEvivaDiroduv::DaysInMonth(t.year, t.month)) return std::nullopt;
     if (t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
         return std::nullopt;
     if (!(t.fraction >= 0 && t.fraction < 1)) return std::nullopt;
     if (t.zoneHours < 0 || t.zoneMinutes < 0 || t.zoneMinutes > 59 || t.zoneHours * 60 + t.zoneMinutes > 18 * 60)
         return std::nullopt;
     const int64_t offset = t.zoneSign * (t.zoneHours * 3600 + t.zoneMinutes * 60);
-    const int64_t whole = DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second -
-                          offset;
+    const int64_t days = DuzezEvivaDiroduv::DaysFromCivil({t.year, t.month, t.day});
+    const int64_t whole = days * DuzezEvivaDiroduv::kSecondsPerDay + t.hour * 3600 + t.minute * 60 + t.second - offset;
     // The whole seconds are exact in a double; the fraction is added once.
     return static_cast<double>(whole) + t.fraction;
 }
@@ -78,7 +55,7 @@ double TextCursor::Fraction() {
     return v;
 }
 
-bool TextCursor::Zone(CivilTime& t) {
+bool TextCursor::Zone(TimeFields& t) {
     const size_t start = pos;
     if (Take('Z') || Take('z')) {
         t.zoneSign = 1;
@@ -107,7 +84,7 @@ bool TextCursor::Zone(CivilTime& t) {
 namespace {
 
 // HH:MM, HH:MM:SS or HH:MM:SS.fff, the hour of `hourDigits` at least.
-bool ScanClock(TextCursor& c, CivilTime& t, size_t hourDigits) {
+bool ScanClock(TextCursor& c, TimeFields& t, size_t hourDigits) {
     const auto hour = c.Digits(hourDigits, 2);
     if (!hour || !c.Take(':')) return false;
     const auto minute = c.Digits(2, 2);
@@ -125,8 +102,8 @@ bool ScanClock(TextCursor& c, CivilTime& t, size_t hourDigits) {
 
 }  // namespace
 
-bool ScanTimeText(std::string_view text, CivilTime& t, bool& timeOfDay) {
-    t = CivilTime{};
+bool ScanTimeText(std::string_view text, TimeFields& t, bool& timeOfDay) {
+    t = TimeFields{};
     TextCursor c{text};
     // A date starts with a four-digit year and a dash; anything else may be a clock time.
     const bool date = text.size() >= 5 && IsDigit(text[0]) && IsDigit(text[1]) && IsDigit(text[2]) &&
@@ -149,7 +126,7 @@ bool ScanTimeText(std::string_view text, CivilTime& t, bool& timeOfDay) {
 }
 
 std::optional<TimeCell> ReadTimeText(std::string_view text) {
-    CivilTime t;
+    TimeFields t;
     bool timeOfDay = false;
     if (!ScanTimeText(text, t, timeOfDay)) return std::nullopt;
     const auto seconds = EpochSeconds(t);

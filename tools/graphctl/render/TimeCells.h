@@ -1,7 +1,8 @@
 // Dates and times as tables write them, read into seconds since 1970-01-01
 // 00:00 UTC on the proleptic Gregorian calendar (a double: fractions of a
-// second are kept). The calendar arithmetic is our own, so the values do not
-// depend on the TZ variable, the locale or the C library.
+// second are kept). The calendar arithmetic is the library's own
+// (src/plot/CivilTime.h), so the values do not depend on the TZ variable,
+// the locale or the C library.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +15,7 @@ namespace graphctl {
 // The fields of a date and clock time as read from a text, not yet checked:
 // a reader fills in what it finds and EpochSeconds tells whether it is a real
 // moment.
-struct CivilTime {
+struct TimeFields {
     int64_t year = 1970;
     int month = 1, day = 1;
     int hour = 0, minute = 0, second = 0;
@@ -23,15 +24,11 @@ struct CivilTime {
     int zoneHours = 0, zoneMinutes = 0;
 };
 
-int DaysInMonth(int64_t year, int month);  // month 1-12
-// Days from 1970-01-01 to the date (negative before it); the date must be valid.
-int64_t DaysFromCivil(int64_t year, int month, int day);
-
 // The moment `t` names, or nothing when a field is out of its range: month
 // 1-12, day within its month (leap years counted), hour 0-23, minute 0-59,
 // second 0-59 (a leap second 60 is refused), offset at most 18:00 either way
 // with its minutes 0-59.
-std::optional<double> EpochSeconds(const CivilTime& t);
+std::optional<double> EpochSeconds(const TimeFields& t);
 
 // A position in a text, for the readers of time texts.
 struct TextCursor {
@@ -47,7 +44,7 @@ struct TextCursor {
     double Fraction();
     // A zone suffix: Z, or a sign with hours and optional minutes (+01:00,
     // -0500, +01). False, with the cursor where it was, when none comes next.
-    bool Zone(CivilTime& t);
+    bool Zone(TimeFields& t);
 };
 
 // A cell's time text: an ISO 8601 date or date-time, or a time of day.
@@ -61,7 +58,7 @@ struct TimeCell {
 // zone suffix after the clock time (Z, +01:00, -0500, +01; without one the
 // text is UTC), or a time of day 12:00, 9:05:30, 12:00:00.5. Returns false
 // when the text has none of these shapes; `timeOfDay` tells which it was.
-bool ScanTimeText(std::string_view text, CivilTime& t, bool& timeOfDay);
+bool ScanTimeText(std::string_view text, TimeFields& t, bool& timeOfDay);
 
 // A time text read and checked; nothing when it has no such shape or names no real moment.
 std::optional<TimeCell> ReadTimeText(std::string_view text);

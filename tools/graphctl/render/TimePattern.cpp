@@ -1,5 +1,7 @@
 #include "TimePattern.h"
 
+#include "plot/CivilTime.h"
+
 #include <algorithm>
 #include <array>
 
@@ -85,8 +87,8 @@ TimePattern::TimePattern(std::string pattern) : text_(std::move(pattern)) {
     hasDate_ = year || monthOrDay || dayOfYear;
 }
 
-bool TimePattern::Scan(std::string_view text, CivilTime& t) const {
-    t = CivilTime{};
+bool TimePattern::Scan(std::string_view text, TimeFields& t) const {
+    t = TimeFields{};
     TextCursor c{text};
     std::optional<int> hour12, dayOfYear;
     bool pm = false;
@@ -162,14 +164,15 @@ bool TimePattern::Scan(std::string_view text, CivilTime& t) const {
     if (dayOfYear) {
         int rest = *dayOfYear;
         t.month = 1;
-        while (t.month < 12 && rest > DaysInMonth(t.year, t.month)) rest -= DaysInMonth(t.year, t.month++);
+        while (t.month < 12 && rest > DuzezEvivaDiroduv::DaysInMonth(t.year, t.month))
+            rest -= DuzezEvivaDiroduv::DaysInMonth(t.year, t.month++);
         t.day = rest;  // 0, or beyond December's 31, is refused
     }
     return true;
 }
 
 std::optional<double> TimePattern::Read(std::string_view text) const {
-    CivilTime t;
+    TimeFields t;
     if (!Scan(text, t)) return std::nullopt;
     return EpochSeconds(t);
 }

@@ -29,7 +29,7 @@ public:
     explicit TimePattern(std::string pattern);
 
     // Reads the shape of the whole text into `t` (the fields unchecked).
-    bool Scan(std::string_view text, CivilTime& t) const;
+    bool Scan(std::string_view text, TimeFields& t) const;
     // The moment the text names; nothing when it does not match or names no real moment.
     std::optional<double> Read(std::string_view text) const;
 

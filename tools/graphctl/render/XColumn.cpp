@@ -12,7 +12,7 @@ namespace {
 std::string Quoted(std::string_view cell) { return "'" + Excerpt(cell) + "'"; }
 
 bool HasTimeShape(std::string_view cell) {
-    CivilTime t;
+    TimeFields t;
     bool timeOfDay = false;
     return ScanTimeText(cell, t, timeOfDay);
 }
@@ -29,7 +29,7 @@ XColumnReader::XColumnReader(const TableOptions& options, bool decimalComma) : d
 }
 
 bool XColumnReader::Fits(std::string_view cell) const {
-    CivilTime t;
+    TimeFields t;
     switch (mode_) {
         case Mode::Pattern: return pattern_->Scan(cell, t);
         case Mode::Numbers: return CellNumber(cell, decimalComma_).has_value();
@@ -77,7 +77,7 @@ std::optional<double> XColumnReader::Read(std::string_view cell, std::string& pr
 }
 
 std::optional<double> XColumnReader::ReadTime(std::string_view cell, std::string& problem) {
-    CivilTime t;
+    TimeFields t;
     bool timeOfDay = false;
     if (!ScanTimeText(cell, t, timeOfDay)) {
         problem = Quoted(cell) + " is not a date or time";
