@@ -105,7 +105,11 @@ struct Peer {
     QCustomPlot plot;
 
     Peer(Kind kind, const Data& d) {
+        // A widget never shown gets its resize event only when shown, and
+        // QCustomPlot draws into buffers of its viewport's size: set the
+        // viewport so that it draws the same 1280 x 960 pixels we do.
         plot.resize(kWidth, kHeight);
+        plot.setViewport(QRect(0, 0, kWidth, kHeight));
         plot.setNotAntialiasedElements(QCP::aeAll);
         const QVector<double> keys(d.x.begin(), d.x.end());
         for (size_t s = 0; s < d.y.size(); ++s) {
@@ -168,6 +172,9 @@ void Run(benchmark::State& state, Kind kind, int n, Way way) {
     const Data data = MakeData(kind, n);
     if (way == Way::Peer) {
         Peer peer(kind, data);
+        peer.plot.replot(QCustomPlot::rpImmediateRefresh);
+        if (peer.plot.viewport().size() != QSize(kWidth, kHeight))
+            state.SkipWithError("QCustomPlot does not draw at the chart's size");
         for (auto _ : state) peer.plot.replot(QCustomPlot::rpImmediateRefresh);
     } else {
         Ours ours(kind, data);

@@ -3,28 +3,10 @@
 #include <algorithm>
 
 #include "render/LineBlocksAhead.h"
-#include "render/MarkerPolygons.h"
 #include "render/SquareBlocksAhead.h"
 #include "render/SquarePointBlock.h"
 
 namespace DuzezEvivaDiroduv::series {
-
-namespace {
-
-bool NoMarkers(const int32_t* markers, size_t n) {
-    int32_t any = 0;
-    for (size_t i = 0; i < n; ++i) any |= markers[i];
-    return any == 0;
-}
-
-// Whether every point of the block has a filled square in the series' own colour.
-bool AllSeriesSquares(const int32_t* markers, const int32_t* markerColours, size_t n) {
-    bool all = true;
-    for (size_t i = 0; i < n; ++i) all &= (markers[i] == render::kFilledSquare) & (markerColours[i] < 0);
-    return all;
-}
-
-}  // namespace
 
 // A line series whose rows hold every point, on a device: its points mapped
 // a block at a time, and each run of segments that lie inside the clipping
@@ -45,8 +27,17 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
     constexpr size_t kBlock = render::kBlockPoints;
     // Runs shorter than this join the batch; longer ones go to the device where they lie.
     constexpr size_t kRunOfItsOwn = 64;
+    const auto drawRun = [&](const platform::DeviceSegment* run, size_t n) {
+        if (n < kRunOfItsOwn)
+            for (size_t k = 0; k < n; ++k) lines.AddMapped(run[k]);
+        else
+            lines.DrawMapped(run, n);
+    };
     const auto count = static_cast<size_t>(points);
-    render::LineBlocksAhead ahead(block, xs, ys, count, render::MappingWorkers(count));
+    const unsigned workers = render::MappingWorkers(count);
+    // Joined on the workers, the drawing thread is left fewer lines; in place it would gain nothing.
+    const bool join = workers > 0 && c.dev.Device->LinesMayBeJoined(lines.Pen());
+    render::LineBlocksAhead ahead({block, xs, ys, markers, join}, count, workers);
     platform::DevicePoint carried{};  // the start of the point before the block
     uint8_t before = 0;               // the flags of the point before the block
     for (int32_t first = 1; first <= points; first += static_cast<int32_t>(kBlock)) {
@@ -58,10 +49,17 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
         segments[0].from = carried;
         carried = segments[n].from;
         const bool allInside = mapped.allInside;
-        if (allInside && NoMarkers(markers + at, n) &&
-            (before & render::kPointDrawsAsStart) == render::kPointDrawsAsStart) {
-            // The whole block, the segment into it included, as it lies.
-            lines.DrawMapped(segments.data(), n);
+        const bool intoInside = (before & render::kPointDrawsAsStart) == render::kPointDrawsAsStart;
+        if (allInside && mapped.unmarked && (intoInside || mapped.joined > 0)) {
+            // The whole block as it lies, the segment into it included; or
+            // that segment, then what the block's own segments were joined into.
+            if (mapped.joined == 0) {
+                lines.DrawMapped(segments.data(), n);
+            } else {
+                if (intoInside) lines.AddMapped(segments[0]);
+                else if (!walk.Point(first, nullptr)) return;
+                drawRun(&segments[1], mapped.joined);
+            }
             walk.PassedValid(xs[at + n - 1], ys[at + n - 1]);
             before = render::kPointInsideBothWays;
             continue;
@@ -80,10 +78,7 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
                 ++i;
                 continue;
             }
-            if (end - i < kRunOfItsOwn)
-                for (size_t k = i; k < end; ++k) lines.AddMapped(segments[k]);
-            else
-                lines.DrawMapped(&segments[i], end - i);
+            drawRun(&segments[i], end - i);
             walk.PassedValid(xs[at + end - 1], ys[at + end - 1]);
             i = end;
         }
@@ -105,14 +100,22 @@ void DrawSquareBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, cons
     constexpr size_t kBlock = render::kBlockPoints;
     const bool blockwise = block.Usable() && pen.colour;
     const auto count = blockwise ? static_cast<size_t>(points) : 0;
-    render::SquareBlocksAhead ahead(block, xs, ys, count, render::MappingWorkers(count));
+    const unsigned workers = render::MappingWorkers(count);
+    // Left out on the workers, repeats cost the drawing thread nothing; in place they would cost it more.
+    bool dropRepeats = false;
+    if (blockwise && workers > 0) {
+        platform::LogPen outline = c.dev.PenSpec;
+        outline.colour = *pen.colour;
+        dropRepeats = c.dev.Device->RepeatedPolygonsMayBeDropped(&outline, *pen.colour);
+    }
+    render::SquareBlocksAhead ahead({block, xs, ys, markers, markerColours, dropRepeats}, count, workers);
     for (int32_t first = 1; first <= points; first += static_cast<int32_t>(kBlock)) {
         const auto n = std::min(kBlock, static_cast<size_t>(points - first + 1));
         const size_t at = static_cast<size_t>(first - 1);
-        if (blockwise && AllSeriesSquares(markers + at, markerColours + at, n)) {
+        if (blockwise) {
             render::MappedSquareBlock& mapped = ahead.Take(at / kBlock);
             const uint8_t* flags = mapped.flags.data();
-            if (mapped.complete) {
+            if (mapped.allSquares && mapped.complete) {
                 pen.markers->AddSquares(*pen.colour, flags, mapped.corners.data(), n);
                 // The vertex scratch keeps the corners of the last square handed on.
                 size_t end = n;

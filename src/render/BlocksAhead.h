@@ -59,17 +59,18 @@ private:
     std::vector<std::thread> workers_;
 };
 
-// Mapped blocks of one kind with the places that hold them: Mapped::Map
-// maps the n points of a block from xs and ys with a Block's mapping.
-template <class Mapped, class Block>
+// Mapped blocks of one kind with the places that hold them:
+// Mapped::Map(rows, at, n) maps the n points from `at` on of the Rows.
+template <class Mapped, class Rows>
 class MappedAhead {
 public:
-    // `block` and the rows stay while this lives.
-    MappedAhead(const Block& block, const double* xs, const double* ys, size_t points, unsigned workers)
-        : places_(BlocksAhead::PlacesFor(BlockCount(points), workers)),
-          ahead_(BlockCount(points), workers, [this, &block, xs, ys, points](size_t index, size_t place) {
+    // What `rows` refers to stays while this lives.
+    MappedAhead(const Rows& rows, size_t points, unsigned workers)
+        : rows_(rows),
+          places_(BlocksAhead::PlacesFor(BlockCount(points), workers)),
+          ahead_(BlockCount(points), workers, [this, points](size_t index, size_t place) {
               const size_t at = index * kBlockPoints;
-              places_[place].Map(block, xs + at, ys + at, std::min(kBlockPoints, points - at));
+              places_[place].Map(rows_, at, std::min(kBlockPoints, points - at));
           }) {}
 
     // Block `index` (points index * kBlockPoints on), once mapped; blocks
@@ -79,6 +80,7 @@ public:
 private:
     static size_t BlockCount(size_t points) { return (points + kBlockPoints - 1) / kBlockPoints; }
 
+    const Rows rows_;
     std::vector<Mapped> places_;
     BlocksAhead ahead_;  // after the places: its workers stop before the places go
 };

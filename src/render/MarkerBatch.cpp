@@ -55,12 +55,14 @@ void MarkerBatch::AddSquares(int32_t colour, const uint8_t* flags, const platfor
     if (count_ > 0 && (colour != colour_ || colour != fill_)) Flush();
     colour_ = fill_ = colour;
     for (size_t i = 0; i < n; ++i) {
-        if (!(flags[i] & kSquareDrawn)) continue;
+        // Written whether drawn or not, and kept only if drawn: dense
+        // squares are drawn or left out at random.
         platform::DevicePoint* out = &points_[4 * count_];
         out[0] = corners[2 * i];
         out[2] = corners[2 * i + 1];
         SquareCorners(out);
-        if (++count_ == kChunk) Flush();
+        count_ += (flags[i] & kSquareDrawn) != 0;
+        if (count_ == kChunk) Flush();
     }
 }
 

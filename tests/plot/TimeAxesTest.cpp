@@ -44,7 +44,7 @@ double FromUtc(std::tm tm) { return static_cast<double>(timegm(&tm)); }
 // the calendar around `at`. None when the text is no label form.
 std::optional<double> Named(const std::string& text, double at) {
     std::tm near = Utc(at);
-    int h = 0, m = 0, month = 0, day = 0, year = 0;
+    int h = 0, m = 0, day = 0, year = 0;
     double s = 0;
     char name[4] = {};
     auto nearestDay = [&](std::tm tm) {
@@ -149,7 +149,9 @@ TEST_F(TimeAxes, EveryViewAtEveryWidthReadsAsTheCalendar) {
             double previous = -INFINITY;
             for (size_t i = 0; i < labels.size(); ++i) {
                 const Label& l = labels[i];
-                if (i > 0) EXPECT_LT(labels[i - 1].right, l.left) << labels[i - 1].text << " touches " << l.text;
+                if (i > 0) {
+                    EXPECT_LT(labels[i - 1].right, l.left) << labels[i - 1].text << " touches " << l.text;
+                }
                 const double at = TimeAt(l.Centre());
                 const std::optional<double> named = Named(l.text, at);
                 ASSERT_TRUE(named) << "'" << l.text << "' is no calendar label";
@@ -161,13 +163,15 @@ TEST_F(TimeAxes, EveryViewAtEveryWidthReadsAsTheCalendar) {
             // The larger unit: a date or a year, the one at its place.
             for (const auto& [x, text] : context) {
                 const std::tm tm = Utc(TimeAt(x));
-                char date[16], year[8];
+                char date[40], year[16];
                 std::snprintf(date, sizeof date, "%04d-%02d-%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
                 std::snprintf(year, sizeof year, "%04d", tm.tm_year + 1900);
                 const bool isDate = text.size() == 10, isYear = text.size() == 4;
                 EXPECT_TRUE(isDate || isYear) << text;
                 // Drawn centred under its tick, or kept inside the chart near an end.
-                if (isYear) EXPECT_NEAR(std::stoi(text), tm.tm_year + 1900, 1) << text;
+                if (isYear) {
+                    EXPECT_NEAR(std::stoi(text), tm.tm_year + 1900, 1) << text;
+                }
                 if (isDate && text != date) {
                     const std::tm before = Utc(TimeAt(x) - 86400), after = Utc(TimeAt(x) + 86400);
                     EXPECT_TRUE(before.tm_mday == std::stoi(text.substr(8)) || after.tm_mday == std::stoi(text.substr(8)))

@@ -61,8 +61,8 @@ TEST(BlocksAhead, WorkersMapTheBlocksTheDrawingWouldMapItself) {
     const size_t blocks = (n + kBlockPoints - 1) / kBlockPoints;
     for (unsigned workers : {1u, 3u, 4u}) {
         SCOPED_TRACE(testing::Message() << workers << " workers");
-        LineBlocksAhead itself(block, s.x.data(), s.y.data(), n, 0);
-        LineBlocksAhead ahead(block, s.x.data(), s.y.data(), n, workers);
+        LineBlocksAhead itself({block, s.x.data(), s.y.data()}, n, 0);
+        LineBlocksAhead ahead({block, s.x.data(), s.y.data()}, n, workers);
         size_t partly = 0;
         for (size_t b = 0; b < blocks; ++b) {
             const size_t count = std::min(kBlockPoints, n - b * kBlockPoints);
@@ -81,8 +81,8 @@ TEST(BlocksAhead, ADrawingEndingEarlyStopsTheWorkers) {
     const Series s = LongSeries(n);
     const LinePointBlock block(kPlace, kMapping, kClip);
     for (size_t taken : {size_t{0}, size_t{1}, size_t{500}}) {
-        LineBlocksAhead itself(block, s.x.data(), s.y.data(), n, 0);
-        LineBlocksAhead ahead(block, s.x.data(), s.y.data(), n, 4);
+        LineBlocksAhead itself({block, s.x.data(), s.y.data()}, n, 0);
+        LineBlocksAhead ahead({block, s.x.data(), s.y.data()}, n, 4);
         for (size_t b = 0; b < taken; ++b) {
             const MappedLineBlock want = itself.Take(b);
             ExpectSameBlock(want, ahead.Take(b), kBlockPoints);
@@ -113,8 +113,8 @@ TEST(BlocksAhead, SquaresMappedAheadAreTheSquaresMappedInPlace) {
     for (size_t every : {size_t{1}, size_t{3}})
         for (unsigned workers : {1u, 4u}) {
             SCOPED_TRACE(testing::Message() << workers << " workers, every " << every << " block");
-            SquareBlocksAhead itself(block, s.x.data(), s.y.data(), n, 0);
-            SquareBlocksAhead ahead(block, s.x.data(), s.y.data(), n, workers);
+            SquareBlocksAhead itself({block, s.x.data(), s.y.data()}, n, 0);
+            SquareBlocksAhead ahead({block, s.x.data(), s.y.data()}, n, workers);
             for (size_t b = 0; b < blocks; b += every) {
                 const MappedSquareBlock want = itself.Take(b);
                 ExpectSameSquares(want, ahead.Take(b), std::min(kBlockPoints, n - b * kBlockPoints));

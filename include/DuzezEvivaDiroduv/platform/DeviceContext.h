@@ -185,6 +185,26 @@ public:
         (void)pen, (void)outline, (void)fillColour;
         return false;
     }
+
+    // Whether a batch of lines drawn with `pen` (LinesWithOwnPen) leaves
+    // nothing but the pixels its lines cover, each by the one-pixel walk
+    // (start pixel in, end pixel out) in one colour copied, so that a caller
+    // may hand over other lines covering the same pixels instead (one line
+    // for what a run of them covers in a pixel column) as long as the last
+    // line stays last: false, which is what this answers.
+    virtual bool LinesMayBeJoined(const LogPen& pen) {
+        (void)pen;
+        return false;
+    }
+
+    // Whether each polygon of a batch outlined with `outline` and filled
+    // with `fillColour` (PolygonsWithOwnObjects) copies pixels that depend
+    // on its vertices alone, so that of equal polygons in one batch all but
+    // the last may be left out: false, which is what this answers.
+    virtual bool RepeatedPolygonsMayBeDropped(const LogPen* outline, int32_t fillColour) {
+        (void)outline, (void)fillColour;
+        return false;
+    }
 };
 
 // Handles for device contexts, so that a context can travel as a Long.

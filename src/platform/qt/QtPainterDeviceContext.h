@@ -67,6 +67,10 @@ public:
                                 const platform::DevicePoint* first, size_t count, int32_t corners) override;
     // True when all of them are one colour copied straight into the image's pixels.
     bool DrawsInAnyOrder(const platform::LogPen& pen, const platform::LogPen* outline, int32_t fillColour) override;
+    bool LinesMayBeJoined(const platform::LogPen& pen) override { return LineBatchSurface(pen) != nullptr; }
+    bool RepeatedPolygonsMayBeDropped(const platform::LogPen* outline, int32_t) override {
+        return PolygonSurface(outline) != nullptr;
+    }
     bool Polygon(const platform::DevicePoint* points, int32_t count) override;
     bool FillRgn(platform::GdiHandle region, platform::GdiHandle brush) override;
     bool TextOutA(int32_t x, int32_t y, const std::string& text) override;

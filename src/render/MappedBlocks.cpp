@@ -1,0 +1,42 @@
+// The mapping of one block of a long series, on a worker or in place.
+#include "render/JoinedLines.h"
+#include "render/LineBlocksAhead.h"
+#include "render/MarkerPolygons.h"
+#include "render/SquareBlocksAhead.h"
+
+namespace DuzezEvivaDiroduv::render {
+
+namespace {
+
+bool NoMarkers(const int32_t* markers, size_t n) {
+    int32_t any = 0;
+    for (size_t i = 0; i < n; ++i) any |= markers[i];
+    return any == 0;
+}
+
+// Whether every point has a filled square in the series' own colour.
+bool AllSeriesSquares(const int32_t* markers, const int32_t* markerColours, size_t n) {
+    bool all = true;
+    for (size_t i = 0; i < n; ++i) all &= (markers[i] == kFilledSquare) & (markerColours[i] < 0);
+    return all;
+}
+
+}  // namespace
+
+void MappedLineBlock::Map(const LineRows& rows, size_t at, size_t n) {
+    allInside = rows.block.MapAllInside(rows.xs + at, rows.ys + at, n, segments.data());
+    if (!allInside) rows.block.Classify(rows.xs + at, rows.ys + at, n, segments.data(), flags.data());
+    unmarked = !rows.markers || NoMarkers(rows.markers + at, n);
+    joined = 0;
+    // The segment into the block starts at the point before it, which the taker fills in.
+    if (rows.joinColumns && allInside && unmarked && n > 1) joined = JoinColumnRuns(&segments[1], n - 1);
+}
+
+void MappedSquareBlock::Map(const SquareRows& rows, size_t at, size_t n) {
+    allSquares = !rows.markers || AllSeriesSquares(rows.markers + at, rows.markerColours + at, n);
+    if (!allSquares) return;
+    complete = rows.block.Map(rows.xs + at, rows.ys + at, n, flags.data(), corners.data());
+    if (complete && rows.dropRepeats) DropRepeatedSquares(flags.data(), corners.data(), n);
+}
+
+}  // namespace DuzezEvivaDiroduv::render
