@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -193,13 +194,17 @@ void Run(benchmark::State& state, Kind kind, int n, Way way) {
     state.counters["points"] = static_cast<double>(n) * SeriesOf(kind);
 }
 
-// Keeps each run's time for the table after the run.
+// Keeps each run's time for the table after the run: with
+// --benchmark_repetitions the lowest, which a shared machine disturbs least.
 class TableReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                ms_[r.run_name.function_name] = r.real_accumulated_time * 1e3 / static_cast<double>(r.iterations);
+            if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
+                const double ms = r.real_accumulated_time * 1e3 / static_cast<double>(r.iterations);
+                auto [it, added] = ms_.emplace(r.run_name.function_name, ms);
+                if (!added) it->second = std::min(it->second, ms);
+            }
         ConsoleReporter::ReportRuns(runs);
     }
     double Ms(const std::string& name) const {

@@ -267,12 +267,22 @@ const QPen& QtPainterDeviceContext::PenFor(const platform::LogPen& pen, int32_t 
 }
 
 inline bool QtPainterDeviceContext::Stroke(std::span<const DevicePoint> pts, bool closed) {
-    if (DevicePenWidth() == 0 && (rop2_ == platform::Rop::CopyPen || rop2_ == platform::Rop::NotXorPen)) {
+    const int32_t width = DevicePenWidth();
+    if (width == 0 && (rop2_ == platform::Rop::CopyPen || rop2_ == platform::Rop::NotXorPen)) {
         const Surface* s = DirectSurface();
         if (s && (rop2_ == platform::Rop::CopyPen || s->wordRasterOps)) {
             StrokeDirect(*s, pts, closed);
             return true;
         }
+    }
+    // A wide pen's round-ended stroke (the crosses and hollow squares of
+    // markers) copied from a stamp of QPainter's own stroke.
+    const platform::LogPen& pen = SelectedPen();
+    if (width > 0 && pen.widthX > 1 && pen.style != kPenNull && rop2_ == platform::Rop::CopyPen) {
+        const Surface* s = DirectSurface();
+        if (s && stamps_.Stroke(TargetOf(*s), pts.data(), static_cast<int32_t>(pts.size()), closed, width,
+                                PixelWord(pen.colour)))
+            return true;
     }
     if (!Painter()) return false;
     StrokePath(pts, closed);
@@ -494,8 +504,7 @@ void QtPainterDeviceContext::PolygonsWithOwnObjects(const platform::LogPen* outl
     if (n == 4 && outline && outline->style != kPenNull && fillColour >= 0 &&
         PixelWord(outline->colour) == PixelWord(fillColour)) {
         // Squares of dense markers: their pixels straight from two corners.
-        const PixelTarget target{reinterpret_cast<uint32_t*>(s->bits),
-                                 s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t)), s->width, s->height};
+        const PixelTarget target = TargetOf(*s);
         PaintSolidRectangles(target, first, count, PixelWord(fillColour),
                              [&](const DevicePoint* p) { PaintPolygon(*s, outline, fillColour, p, corners); });
         return;
@@ -513,8 +522,7 @@ void QtPainterDeviceContext::PolygonsWithOwnObjects(const platform::LogPen* outl
 
 void QtPainterDeviceContext::PaintPolygon(const Surface& s, const platform::LogPen* outline, int32_t fillColour,
                                           const DevicePoint* points, int32_t count) {
-    const PixelTarget target{reinterpret_cast<uint32_t*>(s.bits), s.stride / static_cast<ptrdiff_t>(sizeof(uint32_t)),
-                             s.width, s.height};
+    const PixelTarget target = TargetOf(s);
     // The objects of the single calls leave the table as they found it:
     // each is deleted in the call that made it.
     if (IsAxisParallelRectangle(points, count) && NearSurface(points, count)) {

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "DuzezEvivaDiroduv/platform/DeviceContextBase.h"
-#include "PolygonStamps.h"
+#include "ShapeStamps.h"
 
 class QImage;
 class QPaintDevice;
@@ -106,6 +106,10 @@ private:
         // QPainter premultiplies around them, so only copying is direct.
         bool wordRasterOps = false;
     };
+    static PixelTarget TargetOf(const Surface& s) {
+        return {reinterpret_cast<uint32_t*>(s.bits), s.stride / static_cast<ptrdiff_t>(sizeof(uint32_t)), s.width,
+                s.height};
+    }
 
     QPainter* Painter();
     // The pixels that polygons with an outline of that pen may be painted
@@ -173,7 +177,7 @@ private:
     std::vector<QPoint> qpoints_;
     std::vector<QLineF> qlines_;
     std::vector<platform::DevicePoint> polygon_;
-    PolygonStamps stamps_;
+    ShapeStamps stamps_;
 };
 
 }  // namespace DuzezEvivaDiroduv::qt

@@ -1,7 +1,9 @@
-#include "PolygonStamps.h"
+#include "ShapeStamps.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <QPolygon>
 #include <algorithm>
 
@@ -10,8 +12,11 @@ namespace DuzezEvivaDiroduv::qt {
 namespace {
 using platform::DevicePoint;
 
-// Stamps are made for shapes up to this size in pixels, placed this near the surface.
+// Stamps are made for shapes up to this size in pixels, placed this near the
+// surface, and for strokes of pens up to this wide and of so many points.
 constexpr int32_t kLargestStamp = 512;
+constexpr int32_t kWidestStroke = 64;
+constexpr int32_t kMostStrokePoints = 8;
 constexpr int32_t kNearSurface = 1 << 20;
 constexpr size_t kStampsKept = 32;
 
@@ -58,7 +63,7 @@ void PaintRectangle(const PixelTarget& t, const DevicePoint* corners, int64_t ou
             FillRow(t, y, left, right, static_cast<uint32_t>(fill));
 }
 
-bool PolygonStamps::Fill(const PixelTarget& t, const DevicePoint* points, int32_t count, uint32_t colour) {
+bool ShapeStamps::Fill(const PixelTarget& t, const DevicePoint* points, int32_t count, uint32_t colour) {
     if (!NearSurface(points, count)) return false;
     const auto [left, top, right, bottom] = platform::BoundsOf(points, static_cast<size_t>(count));
     if (IsAxisParallelRectangle(points, count)) {
@@ -66,36 +71,65 @@ bool PolygonStamps::Fill(const PixelTarget& t, const DevicePoint* points, int32_
         return true;
     }
     if (right - left > kLargestStamp || bottom - top > kLargestStamp) return false;
-    const Stamp& stamp = StampFor(points, count);
-    const DevicePoint at = points[0];
-    for (const Span& s : stamp.spans) FillRow(t, at.y + s.dy, at.x + s.dx0, at.x + s.dx1, colour);
+    Lay(t, StampFor(Drawn::Filled, 0, points, count), points[0], colour);
     return true;
 }
 
-const PolygonStamps::Stamp& PolygonStamps::StampFor(const DevicePoint* points, int32_t count) {
+bool ShapeStamps::Stroke(const PixelTarget& t, const DevicePoint* points, int32_t count, bool closed, int32_t width,
+                         uint32_t colour) {
+    if (count < 2 || count > kMostStrokePoints || width < 1 || width > kWidestStroke) return false;
+    if (!NearSurface(points, count)) return false;
+    const auto [left, top, right, bottom] = platform::BoundsOf(points, static_cast<size_t>(count));
+    if (right - left > kLargestStamp || bottom - top > kLargestStamp) return false;
+    Lay(t, StampFor(closed ? Drawn::StrokedClosed : Drawn::Stroked, width, points, count), points[0], colour);
+    return true;
+}
+
+void ShapeStamps::Lay(const PixelTarget& t, const Stamp& stamp, DevicePoint at, uint32_t colour) const {
+    for (const Span& s : stamp.spans) FillRow(t, at.y + s.dy, at.x + s.dx0, at.x + s.dx1, colour);
+}
+
+const ShapeStamps::Stamp& ShapeStamps::StampFor(Drawn drawn, int32_t width, const DevicePoint* points,
+                                                int32_t count) {
     shape_.clear();
     for (int32_t i = 0; i < count; ++i) shape_.push_back({points[i].x - points[0].x, points[i].y - points[0].y});
     for (auto it = stamps_.begin(); it != stamps_.end(); ++it)
-        if (it->shape == shape_) {
+        if (it->drawn == drawn && it->width == width && it->shape == shape_) {
             stamps_.splice(stamps_.begin(), stamps_, it);
             return stamps_.front();
         }
 
-    // Filled by QPainter as the device fills a region, into an image of the
-    // shape's box, and read back as spans.
-    const auto [left, top, right, bottom] = platform::BoundsOf(shape_.data(), shape_.size());
-    QImage mask(right - left + 2, bottom - top + 2, QImage::Format_ARGB32_Premultiplied);
+    // Drawn by QPainter as the device draws the shape, into an image of the
+    // shape's box (with room for the pen), and read back as spans.
+    const platform::DeviceBounds box = platform::BoundsOf(shape_.data(), shape_.size());
+    const int32_t margin = drawn == Drawn::Filled ? 0 : width / 2 + 2;
+    const int32_t left = box.left - margin, top = box.top - margin;
+    QImage mask(box.right + margin - left + 2, box.bottom + margin - top + 2, QImage::Format_ARGB32_Premultiplied);
     mask.fill(0);
     {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        QPolygon polygon;
-        for (const DevicePoint& d : shape_) polygon.append(QPoint(d.x - left, d.y - top));
-        p.drawPolygon(polygon, Qt::OddEvenFill);
+        if (drawn == Drawn::Filled) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            QPolygon polygon;
+            for (const DevicePoint& d : shape_) polygon.append(QPoint(d.x - left, d.y - top));
+            p.drawPolygon(polygon, Qt::OddEvenFill);
+        } else {
+            // The pen the device strokes wide lines with: round ends and joins.
+            QPen pen(Qt::white, width);
+            pen.setCapStyle(Qt::RoundCap);
+            pen.setJoinStyle(Qt::RoundJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            QPainterPath path;
+            path.moveTo(shape_[0].x - left, shape_[0].y - top);
+            for (size_t i = 1; i < shape_.size(); ++i) path.lineTo(shape_[i].x - left, shape_[i].y - top);
+            if (drawn == Drawn::StrokedClosed) path.closeSubpath();
+            p.drawPath(path);
+        }
     }
-    Stamp stamp{shape_, {}};
+    Stamp stamp{drawn, width, shape_, {}};
     for (int32_t y = 0; y < mask.height(); ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(mask.constScanLine(y));
         for (int32_t x = 0; x < mask.width();) {

@@ -1,10 +1,11 @@
-// Filled polygons copied in one colour into 32-bit pixels without QPainter,
-// with the very pixels its aliased odd-even fill covers: an axis-parallel
-// rectangle from its corners (the pixels whose centres lie inside), any other
-// small polygon from a stamp, the fill's pixels as row spans, made once by
-// QPainter itself for each shape (the vertices relative to the first one)
-// and then laid down wherever the shape comes again. Data points drawn as
-// markers repeat a handful of shapes thousands of times.
+// Filled polygons and wide strokes copied in one colour into 32-bit pixels
+// without QPainter, with the very pixels QPainter's aliased drawing covers:
+// an axis-parallel rectangle from its corners (the pixels whose centres lie
+// inside), any other small shape from a stamp, its pixels as row spans,
+// made once by QPainter itself for each shape (the vertices relative to the
+// first one, and for a stroke its width) and then laid down wherever the
+// shape comes again. Data points drawn as markers repeat a handful of
+// shapes thousands of times, and QPainter's wide strokes cost microseconds.
 #pragma once
 
 #include <algorithm>
@@ -82,21 +83,31 @@ void PaintSolidRectangles(const PixelTarget& t, const platform::DevicePoint* poi
 // the fill the pixels whose centres lie inside.
 void PaintRectangle(const PixelTarget& t, const platform::DevicePoint* corners, int64_t outline, int64_t fill);
 
-class PolygonStamps {
+class ShapeStamps {
 public:
     // Fills the polygon (odd-even rule) in `colour`; false when it is not one
     // this can take (too large, too far out), which is then left to QPainter.
     bool Fill(const PixelTarget& t, const platform::DevicePoint* points, int32_t count, uint32_t colour);
+    // Strokes the polyline (closed: back to its first point) with a solid
+    // pen `width` pixels wide, round ends and joins, in `colour`; false when
+    // it is not one this can take, which is then left to QPainter.
+    bool Stroke(const PixelTarget& t, const platform::DevicePoint* points, int32_t count, bool closed, int32_t width,
+                uint32_t colour);
 
 private:
+    // How a shape is drawn: filled, or stroked open or closed with a pen of some width.
+    enum class Drawn : uint8_t { Filled, Stroked, StrokedClosed };
     struct Span {
         int32_t dy, dx0, dx1;  // row and columns [dx0, dx1) relative to the first vertex
     };
     struct Stamp {
+        Drawn drawn;
+        int32_t width;                             // of a stroke's pen
         std::vector<platform::DevicePoint> shape;  // vertices relative to the first one
         std::vector<Span> spans;
     };
-    const Stamp& StampFor(const platform::DevicePoint* points, int32_t count);
+    const Stamp& StampFor(Drawn drawn, int32_t width, const platform::DevicePoint* points, int32_t count);
+    void Lay(const PixelTarget& t, const Stamp& stamp, platform::DevicePoint at, uint32_t colour) const;
 
     // Most recently used first; a chart's markers need a few shapes.
     std::list<Stamp> stamps_;
