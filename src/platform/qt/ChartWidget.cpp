@@ -126,13 +126,13 @@ int ChartWidget::seriesCount() const { return static_cast<int>(d_->series.size()
 void ChartWidget::Register() {
     GraphControl& c = d_->control;
     int points = 0;
-    std::vector<double> values;
-    for (const Series& s : d_->series) {
-        points = std::max(points, static_cast<int>(std::min(s.x.size(), s.y.size())));
-        for (double v : s.y)
-            if (std::isfinite(v)) values.push_back(v);
-    }
-    c.DataNull(FreeGapValue(std::move(values), c.DataNull()));
+    for (const Series& s : d_->series) points = std::max(points, static_cast<int>(std::min(s.x.size(), s.y.size())));
+    const auto eachValue = [&](auto&& take) {
+        for (const Series& s : d_->series)
+            for (double v : s.y)
+                if (std::isfinite(v)) take(v);
+    };
+    c.DataNull(FreeGapValue(eachValue, c.DataNull()));
     if (d_->series.isEmpty() || points == 0) {
         c.Clear();
         c.Refresh();

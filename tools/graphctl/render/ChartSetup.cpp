@@ -64,12 +64,13 @@ namespace {
 
 // A DataNull no cell of the table comes near.
 float GapValue(const ChartData& data, float preferred) {
-    std::vector<double> values;
-    for (const DataGroup& g : data.groups)
-        for (const auto& series : g.y)
-            for (double v : series)
-                if (v > kMissingCell) values.push_back(v);
-    return qt::FreeGapValue(std::move(values), preferred);
+    const auto eachValue = [&](auto&& take) {
+        for (const DataGroup& g : data.groups)
+            for (const auto& series : g.y)
+                for (double v : series)
+                    if (v > kMissingCell) take(v);
+    };
+    return qt::FreeGapValue(eachValue, preferred);
 }
 
 }  // namespace
