@@ -39,6 +39,17 @@ Series LongSeries(size_t n) {
 
 void ExpectSameBlock(const MappedLineBlock& want, const MappedLineBlock& got, size_t n) {
     ASSERT_EQ(want.allInside, got.allInside);
+    ASSERT_EQ(want.joined, got.joined);
+    if (want.joined > 0) {
+        // The segment into the block as mapped, then what its own were joined into.
+        for (size_t i = 1; i <= want.joined; ++i) {
+            ASSERT_EQ(want.segments[i].from, got.segments[i].from) << "joined " << i;
+            ASSERT_EQ(want.segments[i].to, got.segments[i].to) << "joined " << i;
+        }
+        ASSERT_EQ(want.segments[0].to, got.segments[0].to);
+        ASSERT_EQ(want.segments[n].from, got.segments[n].from);
+        return;
+    }
     for (size_t i = 0; i < n; ++i) {
         const bool inside = want.allInside || (want.flags[i] & kPointInsideBothWays) == kPointInsideBothWays;
         if (!want.allInside) {
@@ -59,21 +70,25 @@ TEST(BlocksAhead, WorkersMapTheBlocksTheDrawingWouldMapItself) {
     const LinePointBlock block(kPlace, kMapping, kClip);
     ASSERT_TRUE(block.Usable());
     const size_t blocks = (n + kBlockPoints - 1) / kBlockPoints;
-    for (unsigned workers : {1u, 3u, 4u}) {
-        SCOPED_TRACE(testing::Message() << workers << " workers");
-        LineBlocksAhead itself({block, s.x.data(), s.y.data()}, n, 0);
-        LineBlocksAhead ahead({block, s.x.data(), s.y.data()}, n, workers);
-        size_t partly = 0;
-        for (size_t b = 0; b < blocks; ++b) {
-            const size_t count = std::min(kBlockPoints, n - b * kBlockPoints);
-            const MappedLineBlock want = itself.Take(b);
-            partly += !want.allInside;
-            ExpectSameBlock(want, ahead.Take(b), count);
-            if (testing::Test::HasFatalFailure()) return;
+    for (const bool join : {false, true})
+        for (unsigned workers : {1u, 3u, 4u}) {
+            SCOPED_TRACE(testing::Message() << workers << " workers" << (join ? ", joined" : ""));
+            const LineRows rows{block, s.x.data(), s.y.data(), nullptr, join};
+            LineBlocksAhead itself(rows, n, 0);
+            LineBlocksAhead ahead(rows, n, workers);
+            size_t partly = 0, joined = 0;
+            for (size_t b = 0; b < blocks; ++b) {
+                const size_t count = std::min(kBlockPoints, n - b * kBlockPoints);
+                const MappedLineBlock want = itself.Take(b);
+                partly += !want.allInside;
+                joined += want.joined > 0;
+                ExpectSameBlock(want, ahead.Take(b), count);
+                if (testing::Test::HasFatalFailure()) return;
+            }
+            EXPECT_GT(partly, 10u) << "the series hardly left the frame";
+            EXPECT_LT(partly, blocks / 2) << "the series hardly stayed inside";
+            EXPECT_EQ(joined > 0, join);
         }
-        EXPECT_GT(partly, 10u) << "the series hardly left the frame";
-        EXPECT_LT(partly, blocks / 2) << "the series hardly stayed inside";
-    }
 }
 
 TEST(BlocksAhead, ADrawingEndingEarlyStopsTheWorkers) {
@@ -113,8 +128,10 @@ TEST(BlocksAhead, SquaresMappedAheadAreTheSquaresMappedInPlace) {
     for (size_t every : {size_t{1}, size_t{3}})
         for (unsigned workers : {1u, 4u}) {
             SCOPED_TRACE(testing::Message() << workers << " workers, every " << every << " block");
-            SquareBlocksAhead itself({block, s.x.data(), s.y.data()}, n, 0);
-            SquareBlocksAhead ahead({block, s.x.data(), s.y.data()}, n, workers);
+            // Repeats left out alike: only the last of equal squares drawn.
+            const SquareRows rows{block, s.x.data(), s.y.data(), nullptr, nullptr, every == 1};
+            SquareBlocksAhead itself(rows, n, 0);
+            SquareBlocksAhead ahead(rows, n, workers);
             for (size_t b = 0; b < blocks; b += every) {
                 const MappedSquareBlock want = itself.Take(b);
                 ExpectSameSquares(want, ahead.Take(b), std::min(kBlockPoints, n - b * kBlockPoints));
