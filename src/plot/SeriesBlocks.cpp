@@ -48,8 +48,15 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
         auto& flags = mapped.flags;
         segments[0].from = carried;
         carried = segments[n].from;
-        const bool allInside = mapped.allInside;
+        const bool allInside = mapped.lies == render::BlockLies::Inside;
         const bool intoInside = (before & render::kPointDrawsAsStart) == render::kPointDrawsAsStart;
+        if (mapped.lies == render::BlockLies::Beyond && mapped.unmarked) {
+            // Only the segment into the block may show (a zoomed view passes most blocks so).
+            if (!walk.Point(first, nullptr)) return;
+            walk.PassedValid(xs[at + n - 1], ys[at + n - 1]);
+            before = render::kPointValid;
+            continue;
+        }
         if (allInside && mapped.unmarked && (intoInside || mapped.joined > 0)) {
             // The whole block as it lies, the segment into it included; or
             // that segment, then what the block's own segments were joined into.
@@ -116,7 +123,7 @@ void DrawSquareBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, cons
             render::MappedSquareBlock& mapped = ahead.Take(at / kBlock);
             const uint8_t* flags = mapped.flags.data();
             if (mapped.allSquares && mapped.complete) {
-                pen.markers->AddSquares(*pen.colour, flags, mapped.corners.data(), n);
+                if (mapped.anyDrawn) pen.markers->AddSquares(*pen.colour, flags, mapped.corners.data(), n);
                 // The vertex scratch keeps the corners of the last square handed on.
                 size_t end = n;
                 while (end > 0 && !(flags[end - 1] & render::kSquareConsidered)) --end;

@@ -21,9 +21,9 @@ struct LineRows {
 
 // One block mapped as LinePointBlock maps it: point i's end in
 // segments[i].to, its start in segments[i + 1].from (segments[0].from is
-// left to the taker: the start of the point before the block), the flags
-// where not every point lies inside, and whether every one does and none
-// has a marker.
+// left to the taker: the start of the point before the block), where its
+// points lie, the flags where they lie across the clipping rectangle's
+// edges, and whether none has a marker.
 //
 // Where the lines may be joined and the block is all inside without
 // markers, segments[1 .. joined] instead cover what the segments into
@@ -32,7 +32,7 @@ struct LineRows {
 struct MappedLineBlock {
     std::array<platform::DeviceSegment, kBlockPoints + 1> segments;
     std::array<uint8_t, kBlockPoints> flags;
-    bool allInside = false;
+    BlockLies lies = BlockLies::Across;
     bool unmarked = false;
     size_t joined = 0;
 

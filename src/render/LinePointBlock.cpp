@@ -11,20 +11,36 @@ namespace {
 
 bool Inside(float x, float y, const Quad& clip) { return RegionCode(x, y, clip) == 0; }
 
-// One point, as the series loop and LineBatch work it out.
+// One point, as the series loop and LineBatch work it out, taken into `extent`.
 template <bool kTurned>
 uint8_t MapPoint(const SeriesPlacement& p, const DeviceTransform& m, const Quad& clip, double xv, double yv,
-                 platform::DevicePoint& end, platform::DevicePoint& start) {
+                 platform::DevicePoint& end, platform::DevicePoint& start, LineBlockExtent& extent) {
     const double x = p.X(xv), y = p.Y(yv);
     uint8_t flags = xv < kMissingBelow ? kMissingX : 0;
-    if (yv >= kMissingBelow && std::isfinite(x) && std::isfinite(y)) flags |= kPointValid;
+    const bool finite = std::isfinite(x) && std::isfinite(y);
+    if (yv >= kMissingBelow && finite) flags |= kPointValid;
     const auto ex = static_cast<float>(x), ey = static_cast<float>(y);
     const auto sx = static_cast<float>(RoundHalfEven(x)), sy = static_cast<float>(RoundHalfEven(y));
     if (Inside(ex, ey, clip)) flags |= kEndInside;
     if (Inside(sx, sy, clip)) flags |= kStartInside;
     end = RoundedDevicePoint<kTurned>(m, ex, ey);
     start = RoundedDevicePoint<kTurned>(m, sx, sy);
+    extent.finite = extent.finite && finite;
+    extent.leastX = std::fmin(extent.leastX, xv);
+    extent.leastY = std::fmin(extent.leastY, yv);
+    extent.left = std::fmin(extent.left, std::fmin(ex, sx));
+    extent.right = std::fmax(extent.right, std::fmax(ex, sx));
+    extent.top = std::fmin(extent.top, std::fmin(ey, sy));
+    extent.bottom = std::fmax(extent.bottom, std::fmax(ey, sy));
     return flags;
+}
+
+BlockLies LiesOf(const LineBlockExtent& e, const Quad& clip) {
+    if (!e.finite || e.leastX < kMissingBelow || e.leastY < kMissingBelow) return BlockLies::Across;
+    if (e.left >= clip[1] && e.right <= clip[2] && e.top >= clip[3] && e.bottom <= clip[4]) return BlockLies::Inside;
+    // Every end and start beyond one edge, so every segment between two of them.
+    if (e.right < clip[1] || e.left > clip[2] || e.bottom < clip[3] || e.top > clip[4]) return BlockLies::Beyond;
+    return BlockLies::Across;
 }
 
 
@@ -45,8 +61,7 @@ LinePointBlock::LinePointBlock(const SeriesPlacement& placement, const DeviceTra
                                Lanes lanes)
     : placement_(placement), mapping_(mapping), clip_(clip), lanes_(lanes), usable_(BlockFits(mapping, clip, 0)) {}
 
-bool LinePointBlock::MapAllInside(const double* xs, const double* ys, size_t n,
-                                  platform::DeviceSegment* segments) const {
+BlockLies LinePointBlock::Map(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments) const {
     return mapping_.landscape ? MapAs<true>(xs, ys, n, segments, nullptr) : MapAs<false>(xs, ys, n, segments, nullptr);
 }
 
@@ -57,23 +72,22 @@ void LinePointBlock::Classify(const double* xs, const double* ys, size_t n, plat
 }
 
 template <bool kTurned>
-bool LinePointBlock::MapAs(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
-                           uint8_t* flags) const {
+BlockLies LinePointBlock::MapAs(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
+                                uint8_t* flags) const {
     size_t i = 0;
-    bool inside = true;
+    LineBlockExtent extent;
 #if defined(__x86_64__) || defined(_M_X64)
     const LaneBox clip{clip_[1], clip_[2], clip_[3], clip_[4]};
     i = lanes_ == Lanes::Widest && HasAvx()
-            ? MapLineLanesAvx(kTurned, placement_, mapping_, clip, xs, ys, n, segments, inside, flags)
-            : MapLineLanes<SseLanes, kTurned>(placement_, mapping_, clip, xs, ys, n, segments, inside, flags);
+            ? MapLineLanesAvx(kTurned, placement_, mapping_, clip, xs, ys, n, segments, extent, flags)
+            : MapLineLanes<SseLanes, kTurned>(placement_, mapping_, clip, xs, ys, n, segments, extent, flags);
 #endif
     for (; i < n; ++i) {
-        const uint8_t f =
-            MapPoint<kTurned>(placement_, mapping_, clip_, xs[i], ys[i], segments[i].to, segments[i + 1].from);
+        const uint8_t f = MapPoint<kTurned>(placement_, mapping_, clip_, xs[i], ys[i], segments[i].to,
+                                            segments[i + 1].from, extent);
         if (flags) flags[i] = f;
-        inside = inside && (f & (kPointInsideBothWays | kMissingX)) == kPointInsideBothWays;
     }
-    return inside;
+    return LiesOf(extent, clip_);
 }
 
 }  // namespace DuzezEvivaDiroduv::render

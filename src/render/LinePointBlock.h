@@ -8,6 +8,7 @@
 // points stand for the segment; the series loop takes the others one by one.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -55,6 +56,25 @@ inline constexpr uint8_t kPointDrawsAsEnd = kPointValid | kEndInside;
 inline constexpr uint8_t kPointDrawsAsStart = kPointValid | kStartInside;
 inline constexpr uint8_t kPointInsideBothWays = kPointValid | kEndInside | kStartInside;
 
+// Where the points of a block lie, as far as the segments between them go.
+enum class BlockLies : uint8_t {
+    Inside,  // every point valid and inside both ways, and none ends the series
+    // Every point valid, none ends the series, and every end and start
+    // beyond one and the same edge of the clipping rectangle: no segment
+    // between them shows, whatever the far-limit fit makes of them.
+    Beyond,
+    Across,  // any other
+};
+
+// What the points of a block hold, gathered while they are mapped: whether
+// every position is finite, the least X and Y values, and the box around
+// the Single ends and starts (infinite where one is).
+struct LineBlockExtent {
+    bool finite = true;
+    double leastX = HUGE_VAL, leastY = HUGE_VAL;
+    double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
+};
+
 class LinePointBlock {
 public:
     // The vector registers the mapping uses: the widest this processor has,
@@ -70,10 +90,10 @@ public:
     bool Usable() const { return usable_; }
 
     // Maps points 0..n-1 of `xs`/`ys`: point i's end into segments[i].to
-    // and its start into segments[i + 1].from (segments holds n + 1). True
-    // when every point is valid and inside both ways and none ends the
-    // series; device points of a point not inside are unspecified.
-    bool MapAllInside(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments) const;
+    // and its start into segments[i + 1].from (segments holds n + 1), and
+    // answers where they lie; device points of a point not inside are
+    // unspecified.
+    BlockLies Map(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments) const;
 
     // The same mapping with each point's flags into flags[i].
     void Classify(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
@@ -82,8 +102,8 @@ public:
 private:
     // Both at once: flags where `flags` is given.
     template <bool kTurned>
-    bool MapAs(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
-               uint8_t* flags) const;
+    BlockLies MapAs(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
+                    uint8_t* flags) const;
 
     SeriesPlacement placement_;
     DeviceTransform mapping_;

@@ -24,19 +24,24 @@ bool AllSeriesSquares(const int32_t* markers, const int32_t* markerColours, size
 }  // namespace
 
 void MappedLineBlock::Map(const LineRows& rows, size_t at, size_t n) {
-    allInside = rows.block.MapAllInside(rows.xs + at, rows.ys + at, n, segments.data());
-    if (!allInside) rows.block.Classify(rows.xs + at, rows.ys + at, n, segments.data(), flags.data());
+    lies = rows.block.Map(rows.xs + at, rows.ys + at, n, segments.data());
+    if (lies == BlockLies::Across) rows.block.Classify(rows.xs + at, rows.ys + at, n, segments.data(), flags.data());
     unmarked = !rows.markers || NoMarkers(rows.markers + at, n);
     joined = 0;
     // The segment into the block starts at the point before it, which the taker fills in.
-    if (rows.joinColumns && allInside && unmarked && n > 1) joined = JoinColumnRuns(&segments[1], n - 1);
+    if (rows.joinColumns && lies == BlockLies::Inside && unmarked && n > 1)
+        joined = JoinColumnRuns(&segments[1], n - 1);
 }
 
 void MappedSquareBlock::Map(const SquareRows& rows, size_t at, size_t n) {
     allSquares = !rows.markers || AllSeriesSquares(rows.markers + at, rows.markerColours + at, n);
     if (!allSquares) return;
     complete = rows.block.Map(rows.xs + at, rows.ys + at, n, flags.data(), corners.data());
-    if (complete && rows.dropRepeats) DropRepeatedSquares(flags.data(), corners.data(), n);
+    if (!complete) return;
+    uint8_t any = 0;
+    for (size_t i = 0; i < n; ++i) any |= flags[i];
+    anyDrawn = (any & kSquareDrawn) != 0;
+    if (anyDrawn && rows.dropRepeats) DropRepeatedSquares(flags.data(), corners.data(), n);
 }
 
 }  // namespace DuzezEvivaDiroduv::render

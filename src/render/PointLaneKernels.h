@@ -24,10 +24,12 @@ struct LaneBox {
 
 // LinePointBlock's mapping over the lanes of L, for the points that fill
 // them; answers how many it took. Each lane works as the single point does,
-// and its flags go to `flags` where that is given.
+// and its flags go to `flags` where that is given. `extent` takes in what
+// the points mapped hold (LineBlockExtent).
 template <class L, bool kTurned>
 size_t MapLineLanes(const SeriesPlacement& p, const DeviceTransform& m, const LaneBox& clip, const double* xs,
-                    const double* ys, size_t n, platform::DeviceSegment* segments, bool& inside, uint8_t* flags) {
+                    const double* ys, size_t n, platform::DeviceSegment* segments, LineBlockExtent& extent,
+                    uint8_t* flags) {
     using V = typename L::V;
     const V missing = L::Set(kMissingBelow);
     const V clipLeft = L::Set(clip.left), clipRight = L::Set(clip.right), clipTop = L::Set(clip.top),
@@ -39,11 +41,10 @@ size_t MapLineLanes(const SeriesPlacement& p, const DeviceTransform& m, const La
     const LanePlacement<L> place(p);
     const LaneMapping<L> device(m);
     // What the block holds: the least X and Y values, whether every position
-    // is a number, and the box around the Single ends and starts. Infinite
-    // positions fall outside the box and NaN ones fail the number test; the
-    // minimum keeps the accumulated lane where a value is NaN.
+    // is finite, and the box around the Single ends and starts. The minimum
+    // keeps the accumulated lane where a value is NaN.
     const V inf = L::Set(HUGE_VAL), negInf = L::Set(-HUGE_VAL);
-    V leastX = inf, leastY = inf, numbers = L::AllBits();
+    V leastX = inf, leastY = inf, finite = L::AllBits();
     V boxLeft = inf, boxTop = inf, boxRight = negInf, boxBottom = negInf;
     size_t i = 0;
     for (; i + L::kCount <= n; i += L::kCount) {
@@ -51,7 +52,9 @@ size_t MapLineLanes(const SeriesPlacement& p, const DeviceTransform& m, const La
         const V x = place.X(xv), y = place.Y(yv);
         leastX = L::Min(xv, leastX);
         leastY = L::Min(yv, leastY);
-        numbers = L::And(numbers, L::Ordered(x, y));
+        // Finite: v - v is zero, where infinities and NaN give NaN.
+        const V finiteHere = L::Ordered(L::Sub(x, x), L::Sub(y, y));
+        finite = L::And(finite, finiteHere);
         const V ex = L::Single(x), ey = L::Single(y);
         const V sx = L::Single(L::Round(x)), sy = L::Single(L::Round(y));
         boxLeft = L::Min(boxLeft, L::Min(ex, sx));
@@ -62,17 +65,25 @@ size_t MapLineLanes(const SeriesPlacement& p, const DeviceTransform& m, const La
         device.template Store<kTurned>(ex, ey, &segments[i].to, 2);
         device.template Store<kTurned>(sx, sy, &segments[i + 1].from, 2);
         if (!flags) continue;
-        // Finite: v - v is zero, where infinities and NaN give NaN.
-        const int valid = L::Mask(L::And(L::Ge(yv, missing), L::Ordered(L::Sub(x, x), L::Sub(y, y))));
+        const int valid = L::Mask(L::And(L::Ge(yv, missing), finiteHere));
         const int ends = insideClip(ex, ey), starts = insideClip(sx, sy), missingX = L::Mask(L::Lt(xv, missing));
         for (size_t k = 0; k < L::kCount; ++k)
             flags[i + k] = static_cast<uint8_t>(((valid >> k) & 1) * kPointValid | ((ends >> k) & 1) * kEndInside |
                                                 ((starts >> k) & 1) * kStartInside | ((missingX >> k) & 1) * kMissingX);
     }
-    // A NaN Y fails here as it fails the store's gap test; a NaN X has a NaN position.
-    inside = L::AllSet(numbers) && L::Lowest(leastX) >= kMissingBelow && L::Lowest(leastY) >= kMissingBelow &&
-             L::Lowest(boxLeft) >= clip.left && L::Highest(boxRight) <= clip.right && L::Lowest(boxTop) >= clip.top &&
-             L::Highest(boxBottom) <= clip.bottom;
+    if (i == 0) return 0;
+    // Plain arithmetic on the lanes' answers: no function shared with other files.
+    // A NaN Y fails the finite test as it fails the store's gap test; a NaN X has a NaN position.
+    extent.finite = extent.finite && L::AllSet(finite);
+    const double lx = L::Lowest(leastX), ly = L::Lowest(leastY);
+    const double left = L::Lowest(boxLeft), right = L::Highest(boxRight);
+    const double top = L::Lowest(boxTop), bottom = L::Highest(boxBottom);
+    extent.leastX = lx < extent.leastX ? lx : extent.leastX;
+    extent.leastY = ly < extent.leastY ? ly : extent.leastY;
+    extent.left = left < extent.left ? left : extent.left;
+    extent.right = right > extent.right ? right : extent.right;
+    extent.top = top < extent.top ? top : extent.top;
+    extent.bottom = bottom > extent.bottom ? bottom : extent.bottom;
     return i;
 }
 
@@ -122,8 +133,8 @@ size_t MapSquareLanes(const SeriesPlacement& p, const DeviceTransform& m, const 
 
 // The same over AVX's four lanes; only where HasAvx().
 size_t MapLineLanesAvx(bool turned, const SeriesPlacement& p, const DeviceTransform& m, const LaneBox& clip,
-                       const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments, bool& inside,
-                       uint8_t* flags);
+                       const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
+                       LineBlockExtent& extent, uint8_t* flags);
 size_t MapSquareLanesAvx(bool turned, const SeriesPlacement& p, const DeviceTransform& m, const LaneBox& rect,
                          const LaneBox& clip, double ms, const double* xs, const double* ys, size_t n, uint8_t* flags,
                          platform::DevicePoint* corners, bool& ends);

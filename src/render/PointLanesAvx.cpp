@@ -57,10 +57,10 @@ struct AvxLanes {
 }  // namespace
 
 size_t MapLineLanesAvx(bool turned, const SeriesPlacement& p, const DeviceTransform& m, const LaneBox& clip,
-                       const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments, bool& inside,
-                       uint8_t* flags) {
-    return turned ? MapLineLanes<AvxLanes, true>(p, m, clip, xs, ys, n, segments, inside, flags)
-                  : MapLineLanes<AvxLanes, false>(p, m, clip, xs, ys, n, segments, inside, flags);
+                       const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,
+                       LineBlockExtent& extent, uint8_t* flags) {
+    return turned ? MapLineLanes<AvxLanes, true>(p, m, clip, xs, ys, n, segments, extent, flags)
+                  : MapLineLanes<AvxLanes, false>(p, m, clip, xs, ys, n, segments, extent, flags);
 }
 
 size_t MapSquareLanesAvx(bool turned, const SeriesPlacement& p, const DeviceTransform& m, const LaneBox& rect,

@@ -26,11 +26,14 @@ struct SquareRows {
 // a block whose markers are all filled squares in the series' colour; a
 // block with any other marker (`allSquares` false) is not mapped. Where
 // repeats may be dropped, only the last of equal squares is flagged drawn.
+// `anyDrawn` tells whether any square is (a zoomed view passes most blocks
+// with none).
 struct MappedSquareBlock {
     std::array<uint8_t, kBlockPoints> flags;
     std::array<platform::DevicePoint, 2 * kBlockPoints> corners;
     bool allSquares = false;
     bool complete = false;
+    bool anyDrawn = false;
 
     void Map(const SquareRows& rows, size_t at, size_t n);
 };

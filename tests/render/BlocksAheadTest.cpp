@@ -38,7 +38,7 @@ Series LongSeries(size_t n) {
 }
 
 void ExpectSameBlock(const MappedLineBlock& want, const MappedLineBlock& got, size_t n) {
-    ASSERT_EQ(want.allInside, got.allInside);
+    ASSERT_EQ(want.lies, got.lies);
     ASSERT_EQ(want.joined, got.joined);
     if (want.joined > 0) {
         // The segment into the block as mapped, then what its own were joined into.
@@ -51,8 +51,10 @@ void ExpectSameBlock(const MappedLineBlock& want, const MappedLineBlock& got, si
         return;
     }
     for (size_t i = 0; i < n; ++i) {
-        const bool inside = want.allInside || (want.flags[i] & kPointInsideBothWays) == kPointInsideBothWays;
-        if (!want.allInside) {
+        if (want.lies == BlockLies::Beyond) return;  // no point inside, no flags
+        const bool allInside = want.lies == BlockLies::Inside;
+        const bool inside = allInside || (want.flags[i] & kPointInsideBothWays) == kPointInsideBothWays;
+        if (!allInside) {
             ASSERT_EQ(want.flags[i], got.flags[i]) << "point " << i;
         }
         if (!inside) continue;  // device points of a point not inside are unspecified
@@ -80,7 +82,7 @@ TEST(BlocksAhead, WorkersMapTheBlocksTheDrawingWouldMapItself) {
             for (size_t b = 0; b < blocks; ++b) {
                 const size_t count = std::min(kBlockPoints, n - b * kBlockPoints);
                 const MappedLineBlock want = itself.Take(b);
-                partly += !want.allInside;
+                partly += want.lies != BlockLies::Inside;
                 joined += want.joined > 0;
                 ExpectSameBlock(want, ahead.Take(b), count);
                 if (testing::Test::HasFatalFailure()) return;

@@ -34,6 +34,8 @@ struct Shape {
     int lineWeight = 1;
     int32_t chartType = Line;
     int32_t seriesMarker = 0;  // every point's marker, by the series' options
+    float xMin = 0, xMax = 0;  // a narrower view across, or 0 for the data's range
+    bool axes = true;
 };
 
 double Noise(std::mt19937& rng) { return std::uniform_real_distribution<double>(-1, 1)(rng); }
@@ -79,6 +81,14 @@ std::vector<Shape> Shapes() {
              return j % 50000 < 5 ? -999 : std::sin(j * 2e-5) * 5 + (j % 97) * 0.02 + 0.1 * Noise(rng);
          },
          -4, 4},
+        // Every third block of 1024 points (as a drawing maps them) lies above the frame.
+        {"a noisy line zoomed in across, whole blocks beyond the edges", 36000, 1,
+         [](int, int j, std::mt19937& rng) {
+             if (j % 7000 < 3) return -999.0;
+             return ((j - 1) / 1024) % 3 == 1 ? 50 + Noise(rng) : std::sin(j * 1e-3) + Noise(rng);
+         },
+         // No axes: the first tick label would lie over the lowest one of Y.
+         -4, 4, 0, 1, Line, 0, 15000.5f, 29000.25f, false},
         {"long squares mapped ahead, some blocks with other markers, leaving the frame", 300000, 1,
          [](int, int j, std::mt19937& rng) { return j % 40000 < 9 ? -999 : std::sin(j * 2e-5) * 5 + Noise(rng); },
          -4, 4, 4999, 1, Point, 1},
@@ -118,6 +128,11 @@ void SetUpChart(ControlCore& c, const Shape& shape) {
     if (shape.yMax > shape.yMin) {
         c.YAxisMin(shape.yMin);
         c.YAxisMax(shape.yMax);
+    }
+    c.DisplayAxes(shape.axes);
+    if (shape.xMax > shape.xMin) {
+        c.XAxisMin(shape.xMin);
+        c.XAxisMax(shape.xMax);
     }
 }
 

@@ -1,6 +1,7 @@
 // Points mapped a block at a time must come out as the series loop maps
 // them one by one: the same device points for every point inside, the same
-// answer to whether a block lies inside, whatever vector registers the
+// answer to whether a block lies inside or wholly beyond one edge of the
+// clipping rectangle, whatever vector registers the
 // processor lends (AVX, SSE2's pairs, or none for a lone point).
 #include <gtest/gtest.h>
 
@@ -71,6 +72,16 @@ Single OnePoint(const LinePointBlock& block, double x, double y) {
     return one;
 }
 
+// The edges of the clipping rectangle that both the end and the start of
+// the point lie beyond: 1 left, 2 right, 4 above, 8 below.
+int EdgesBeyond(double xv, double yv) {
+    const double x = kPlace.X(xv), y = kPlace.Y(yv);
+    const float ex = static_cast<float>(x), ey = static_cast<float>(y);
+    const float sx = static_cast<float>(RoundHalfEven(x)), sy = static_cast<float>(RoundHalfEven(y));
+    return (ex < kClip[1] && sx < kClip[1] ? 1 : 0) | (ex > kClip[2] && sx > kClip[2] ? 2 : 0) |
+           (ey < kClip[3] && sy < kClip[3] ? 4 : 0) | (ey > kClip[4] && sy > kClip[4] ? 8 : 0);
+}
+
 TEST(PointBlock, LineBlocksMapAsTheSeriesLoopDoes) {
     const Points data = Boundaries();
     for (bool turned : {false, true})
@@ -78,21 +89,25 @@ TEST(PointBlock, LineBlocksMapAsTheSeriesLoopDoes) {
             SCOPED_TRACE(std::string(turned ? "turned" : "upright") + (lanes == Lanes::Pairs ? ", pairs" : ""));
             const LinePointBlock block(kPlace, Mapping(turned), kClip, lanes);
             ASSERT_TRUE(block.Usable());
+            size_t beyond = 0;
             // Every window of every length from every start: lanes and tails
             // see each point, and blocks with and without an outside point.
             for (size_t n : {1, 2, 3, 5, 8, 64})
                 for (size_t at = 0; at + n <= data.x.size(); at += n) {
                     std::vector<DeviceSegment> segments(n + 1), classified(n + 1);
                     std::vector<uint8_t> flags(n);
-                    const bool inside = block.MapAllInside(&data.x[at], &data.y[at], n, segments.data());
+                    const BlockLies lies = block.Map(&data.x[at], &data.y[at], n, segments.data());
                     block.Classify(&data.x[at], &data.y[at], n, classified.data(), flags.data());
-                    bool allInside = true;
+                    bool allInside = true, allValid = true;
+                    int edges = 15;
                     for (size_t i = 0; i < n; ++i) {
                         const Single one = OnePoint(block, data.x[at + i], data.y[at + i]);
                         ASSERT_EQ(flags[i], one.flags) << at + i;
                         EXPECT_EQ(classified[i].to, segments[i].to);
                         EXPECT_EQ(classified[i + 1].from, segments[i + 1].from);
                         allInside = allInside && (one.flags & (kPointInsideBothWays | kMissingX)) == kPointInsideBothWays;
+                        allValid = allValid && (one.flags & (kPointValid | kMissingX)) == kPointValid;
+                        edges &= EdgesBeyond(data.x[at + i], data.y[at + i]);
                         if (Has(one.flags, kPointDrawsAsEnd)) {
                             EXPECT_EQ(segments[i].to, one.end) << at + i;
                         }
@@ -100,8 +115,13 @@ TEST(PointBlock, LineBlocksMapAsTheSeriesLoopDoes) {
                             EXPECT_EQ(segments[i + 1].from, one.start) << at + i;
                         }
                     }
-                    ASSERT_EQ(inside, allInside) << "points " << at << " to " << at + n;
+                    const BlockLies expected = allInside               ? BlockLies::Inside
+                                               : allValid && edges != 0 ? BlockLies::Beyond
+                                                                        : BlockLies::Across;
+                    ASSERT_EQ(lies, expected) << "points " << at << " to " << at + n;
+                    beyond += lies == BlockLies::Beyond;
                 }
+            EXPECT_GT(beyond, 10u) << "no block lay beyond an edge";
         }
 }
 
