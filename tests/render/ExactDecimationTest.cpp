@@ -35,7 +35,6 @@ struct Shape {
     int32_t chartType = Line;
     int32_t seriesMarker = 0;  // every point's marker, by the series' options
     float xMin = 0, xMax = 0;  // a narrower view across, or 0 for the data's range
-    bool axes = true;
 };
 
 double Noise(std::mt19937& rng) { return std::uniform_real_distribution<double>(-1, 1)(rng); }
@@ -87,8 +86,7 @@ std::vector<Shape> Shapes() {
              if (j % 7000 < 3) return -999.0;
              return ((j - 1) / 1024) % 3 == 1 ? 50 + Noise(rng) : std::sin(j * 1e-3) + Noise(rng);
          },
-         // No axes: the first tick label would lie over the lowest one of Y.
-         -4, 4, 0, 1, Line, 0, 15000.5f, 29000.25f, false},
+         -4, 4, 0, 1, Line, 0, 15000.5f, 29000.25f},
         {"long squares mapped ahead, some blocks with other markers, leaving the frame", 300000, 1,
          [](int, int j, std::mt19937& rng) { return j % 40000 < 9 ? -999 : std::sin(j * 2e-5) * 5 + Noise(rng); },
          -4, 4, 4999, 1, Point, 1},
@@ -129,7 +127,6 @@ void SetUpChart(ControlCore& c, const Shape& shape) {
         c.YAxisMin(shape.yMin);
         c.YAxisMax(shape.yMax);
     }
-    c.DisplayAxes(shape.axes);
     if (shape.xMax > shape.xMin) {
         c.XAxisMin(shape.xMin);
         c.XAxisMax(shape.xMax);
@@ -215,6 +212,8 @@ TEST_F(ExactDecimation, TheChartIsItsStreamReplayedRecordByRecord) {
         replay.fill(chart.pixel(0, 0));
         {
             qt::QtPainterDeviceContext raster(&replay);
+            // Texts on a transparent background, as on the control's own surface.
+            raster.SetBkMode(1);
             testing::OneCallEachDevice each(raster);
             const platform::DcHandle h = platform::DeviceContextRegistry::RegisterHost(&each);
             c.DrawGraphicsStream(h, n, stream, false, kWidth * kTwips, kHeight * kTwips, 1, 0, 0);
