@@ -11,7 +11,8 @@ namespace DuzezEvivaDiroduv::series {
 // A line series whose rows hold every point, on a device: its points mapped
 // a block at a time, and each run of segments that lie inside the clipping
 // rectangle (between points without markers) handed to the device as they
-// lie. The other points go one by one.
+// lie; a block wholly beyond an edge without markers is passed but for the
+// segment into it. The other points go one by one.
 void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const double* xs, const double* ys,
                     const int32_t* markers, const int32_t* markerColours) {
     const WholeRow<double> xRow{xs}, yRow{ys};

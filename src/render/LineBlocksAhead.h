@@ -22,8 +22,8 @@ struct LineRows {
 // One block mapped as LinePointBlock maps it: point i's end in
 // segments[i].to, its start in segments[i + 1].from (segments[0].from is
 // left to the taker: the start of the point before the block), where its
-// points lie, the flags where they lie across the clipping rectangle's
-// edges, and whether none has a marker.
+// points lie, the flags unless they all lie inside, or beyond an edge
+// without markers, and whether none has a marker.
 //
 // Where the lines may be joined and the block is all inside without
 // markers, segments[1 .. joined] instead cover what the segments into

@@ -25,8 +25,10 @@ bool AllSeriesSquares(const int32_t* markers, const int32_t* markerColours, size
 
 void MappedLineBlock::Map(const LineRows& rows, size_t at, size_t n) {
     lies = rows.block.Map(rows.xs + at, rows.ys + at, n, segments.data());
-    if (lies == BlockLies::Across) rows.block.Classify(rows.xs + at, rows.ys + at, n, segments.data(), flags.data());
     unmarked = !rows.markers || NoMarkers(rows.markers + at, n);
+    // A block beyond the frame is passed without flags only when no marker needs its points.
+    if (lies == BlockLies::Across || (lies == BlockLies::Beyond && !unmarked))
+        rows.block.Classify(rows.xs + at, rows.ys + at, n, segments.data(), flags.data());
     joined = 0;
     // The segment into the block starts at the point before it, which the taker fills in.
     if (rows.joinColumns && lies == BlockLies::Inside && unmarked && n > 1)
@@ -34,6 +36,7 @@ void MappedLineBlock::Map(const LineRows& rows, size_t at, size_t n) {
 }
 
 void MappedSquareBlock::Map(const SquareRows& rows, size_t at, size_t n) {
+    complete = anyDrawn = false;
     allSquares = !rows.markers || AllSeriesSquares(rows.markers + at, rows.markerColours + at, n);
     if (!allSquares) return;
     complete = rows.block.Map(rows.xs + at, rows.ys + at, n, flags.data(), corners.data());

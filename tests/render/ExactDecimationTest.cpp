@@ -87,6 +87,11 @@ std::vector<Shape> Shapes() {
              return ((j - 1) / 1024) % 3 == 1 ? 50 + Noise(rng) : std::sin(j * 1e-3) + Noise(rng);
          },
          -4, 4, 0, 1, Line, 0, 15000.5f, 29000.25f},
+        {"the same with markers, some blocks beyond the edges with them", 36000, 1,
+         [](int, int j, std::mt19937& rng) {
+             return ((j - 1) / 1024) % 3 == 1 ? 50 + Noise(rng) : std::sin(j * 1e-3) + Noise(rng);
+         },
+         -4, 4, 1500, 1, Line, 0, 15000.5f, 29000.25f},
         {"long squares mapped ahead, some blocks with other markers, leaving the frame", 300000, 1,
          [](int, int j, std::mt19937& rng) { return j % 40000 < 9 ? -999 : std::sin(j * 2e-5) * 5 + Noise(rng); },
          -4, 4, 4999, 1, Point, 1},
