@@ -46,6 +46,26 @@ BlockLies LiesOf(const LineBlockExtent& e, const Quad& clip) {
 
 }  // namespace
 
+bool SpanOf(const SeriesPlacement& placement, const double* xs, const double* ys, size_t n, PositionSpan& span) {
+    if (n == 0) return false;
+    double xLo = xs[0], xHi = xs[0], yLo = ys[0], yHi = ys[0];
+    bool numbers = true;
+    for (size_t i = 0; i < n; ++i) {
+        const double x = xs[i], y = ys[i];
+        numbers &= (x == x) & (y == y);
+        xLo = x < xLo ? x : xLo;
+        xHi = x > xHi ? x : xHi;
+        yLo = y < yLo ? y : yLo;
+        yHi = y > yHi ? y : yHi;
+    }
+    if (!numbers || xLo < kMissingBelow || yLo < kMissingBelow) return false;
+    // Rounding keeps order, so the positions of the extremes are the extreme positions.
+    const double x1 = placement.X(xLo), x2 = placement.X(xHi), y1 = placement.Y(yLo), y2 = placement.Y(yHi);
+    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2)) return false;
+    span = {std::fmin(x1, x2), std::fmax(x1, x2), std::fmin(y1, y2), std::fmax(y1, y2)};
+    return true;
+}
+
 bool BlockFits(const DeviceTransform& mapping, const Quad& box, double margin) {
     constexpr double kNear = kFarLimit / 10, kDeviceReach = 2e9;
     bool near = std::fabs(margin) <= kNear;
@@ -63,6 +83,27 @@ LinePointBlock::LinePointBlock(const SeriesPlacement& placement, const DeviceTra
 
 BlockLies LinePointBlock::Map(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments) const {
     return mapping_.landscape ? MapAs<true>(xs, ys, n, segments, nullptr) : MapAs<false>(xs, ys, n, segments, nullptr);
+}
+
+bool LinePointBlock::BeyondByValues(const double* xs, const double* ys, size_t n) const {
+    // Most blocks of a view have a first point beyond no edge: they are told at once.
+    if (n == 0) return false;
+    const double x = placement_.X(xs[0]), y = placement_.Y(ys[0]);
+    const auto ex = static_cast<float>(x), sx = static_cast<float>(RoundHalfEven(x));
+    const auto ey = static_cast<float>(y), sy = static_cast<float>(RoundHalfEven(y));
+    if (!((ex < clip_[1] && sx < clip_[1]) || (ex > clip_[2] && sx > clip_[2]) || (ey < clip_[3] && sy < clip_[3]) ||
+          (ey > clip_[4] && sy > clip_[4])))
+        return false;
+    PositionSpan span{};
+    if (!SpanOf(placement_, xs, ys, n, span)) return false;
+    // The box of the Single ends and starts, as Map gathers it point by point.
+    LineBlockExtent e;
+    e.left = std::fmin(static_cast<float>(span.left), static_cast<float>(RoundHalfEven(span.left)));
+    e.right = std::fmax(static_cast<float>(span.right), static_cast<float>(RoundHalfEven(span.right)));
+    e.top = std::fmin(static_cast<float>(span.top), static_cast<float>(RoundHalfEven(span.top)));
+    e.bottom = std::fmax(static_cast<float>(span.bottom), static_cast<float>(RoundHalfEven(span.bottom)));
+    e.leastX = e.leastY = 0;  // SpanOf found no missing value
+    return LiesOf(e, clip_) == BlockLies::Beyond;
 }
 
 void LinePointBlock::Classify(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,

@@ -75,6 +75,15 @@ struct LineBlockExtent {
     double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
 };
 
+// The drawing positions the values of a block span, from their extremes
+// (the placement is monotonic along each axis, so the extremes' positions
+// bound every point's): false where a value is NaN or missing (below
+// kMissingBelow) or a position is not finite.
+struct PositionSpan {
+    double left, right, top, bottom;  // least and greatest position across and down
+};
+bool SpanOf(const SeriesPlacement& placement, const double* xs, const double* ys, size_t n, PositionSpan& span);
+
 class LinePointBlock {
 public:
     // The vector registers the mapping uses: the widest this processor has,
@@ -94,6 +103,10 @@ public:
     // answers where they lie; device points of a point not inside are
     // unspecified.
     BlockLies Map(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments) const;
+
+    // Whether Map would answer Beyond, told from the values alone, without
+    // mapping a point: what lets a zoomed view pass the blocks it does not show.
+    bool BeyondByValues(const double* xs, const double* ys, size_t n) const;
 
     // The same mapping with each point's flags into flags[i].
     void Classify(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,

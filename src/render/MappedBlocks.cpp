@@ -24,12 +24,17 @@ bool AllSeriesSquares(const int32_t* markers, const int32_t* markerColours, size
 }  // namespace
 
 void MappedLineBlock::Map(const LineRows& rows, size_t at, size_t n) {
-    lies = rows.block.Map(rows.xs + at, rows.ys + at, n, segments.data());
     unmarked = !rows.markers || NoMarkers(rows.markers + at, n);
+    joined = 0;
+    // A block the view does not show, without markers, needs none of its points mapped.
+    if (unmarked && rows.block.BeyondByValues(rows.xs + at, rows.ys + at, n)) {
+        lies = BlockLies::Beyond;
+        return;
+    }
+    lies = rows.block.Map(rows.xs + at, rows.ys + at, n, segments.data());
     // A block beyond the frame is passed without flags only when no marker needs its points.
     if (lies == BlockLies::Across || (lies == BlockLies::Beyond && !unmarked))
         rows.block.Classify(rows.xs + at, rows.ys + at, n, segments.data(), flags.data());
-    joined = 0;
     // The segment into the block starts at the point before it, which the taker fills in.
     if (rows.joinColumns && lies == BlockLies::Inside && unmarked && n > 1)
         joined = JoinColumnRuns(&segments[1], n - 1);
@@ -39,6 +44,11 @@ void MappedSquareBlock::Map(const SquareRows& rows, size_t at, size_t n) {
     complete = anyDrawn = false;
     allSquares = !rows.markers || AllSeriesSquares(rows.markers + at, rows.markerColours + at, n);
     if (!allSquares) return;
+    if (rows.block.NoneConsideredByValues(rows.xs + at, rows.ys + at, n)) {
+        flags.fill(0);
+        complete = true;
+        return;
+    }
     complete = rows.block.Map(rows.xs + at, rows.ys + at, n, flags.data(), corners.data());
     if (!complete) return;
     uint8_t any = 0;

@@ -37,6 +37,19 @@ SquarePointBlock::SquarePointBlock(const SeriesPlacement& placement, const Devic
       // A drawn square's corners lie within a marker size (and a rounding) of the clipping rectangle.
       usable_(BlockFits(mapping, plotRect, 0) && BlockFits(mapping, clip, std::fabs(markerSize) + 1)) {}
 
+bool SquarePointBlock::NoneConsideredByValues(const double* xs, const double* ys, size_t n) const {
+    // Most blocks of a view have a first point inside: they are told at once.
+    if (n == 0 || RegionCode(static_cast<float>(placement_.X(xs[0])), static_cast<float>(placement_.Y(ys[0])),
+                             rect_) == 0)
+        return false;
+    PositionSpan span{};
+    if (!SpanOf(placement_, xs, ys, n, span)) return false;
+    // The Single positions the plot rectangle is tested with.
+    const auto left = static_cast<float>(span.left), right = static_cast<float>(span.right);
+    const auto top = static_cast<float>(span.top), bottom = static_cast<float>(span.bottom);
+    return right < rect_[1] || left > rect_[2] || bottom < rect_[3] || top > rect_[4];
+}
+
 bool SquarePointBlock::Map(const double* xs, const double* ys, size_t n, uint8_t* flags,
                            platform::DevicePoint* corners) const {
     return mapping_.landscape ? MapAs<true>(xs, ys, n, flags, corners) : MapAs<false>(xs, ys, n, flags, corners);

@@ -36,6 +36,11 @@ public:
     // written is then incomplete.
     bool Map(const double* xs, const double* ys, size_t n, uint8_t* flags, platform::DevicePoint* corners) const;
 
+    // Whether, told from the values alone, every point is valid, none ends
+    // the series, and every position lies beyond one edge of the plot
+    // rectangle: Map would flag none and answer true.
+    bool NoneConsideredByValues(const double* xs, const double* ys, size_t n) const;
+
 private:
     template <bool kTurned>
     bool MapAs(const double* xs, const double* ys, size_t n, uint8_t* flags, platform::DevicePoint* corners) const;

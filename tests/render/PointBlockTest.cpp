@@ -119,6 +119,9 @@ TEST(PointBlock, LineBlocksMapAsTheSeriesLoopDoes) {
                                                : allValid && edges != 0 ? BlockLies::Beyond
                                                                         : BlockLies::Across;
                     ASSERT_EQ(lies, expected) << "points " << at << " to " << at + n;
+                    // Told from the values alone, without mapping, alike.
+                    ASSERT_EQ(block.BeyondByValues(&data.x[at], &data.y[at], n), lies == BlockLies::Beyond)
+                        << "points " << at << " to " << at + n;
                     beyond += lies == BlockLies::Beyond;
                 }
             EXPECT_GT(beyond, 10u) << "no block lay beyond an edge";
@@ -191,6 +194,18 @@ TEST(PointBlock, SquareBlocksMapAsTheMarkerBatchDoes) {
                     EXPECT_EQ(one[1], MapToDevice(Mapping(turned), static_cast<float>(fx + size), static_cast<float>(fy + size)));
                 }
                 EXPECT_GT(drawn, 1500);
+                // Windows told from their values to hold no square the plot takes: none is flagged.
+                size_t told = 0;
+                for (size_t w : {1, 3, 8, 64})
+                    for (size_t at = 0; at + w <= n; at += w) {
+                        if (!block.NoneConsideredByValues(&data.x[at], &data.y[at], w)) continue;
+                        ++told;
+                        std::vector<uint8_t> windowFlags(w);
+                        std::vector<DevicePoint> windowCorners(2 * w);
+                        ASSERT_TRUE(block.Map(&data.x[at], &data.y[at], w, windowFlags.data(), windowCorners.data()));
+                        for (size_t i = 0; i < w; ++i) ASSERT_EQ(windowFlags[i], 0) << at + i;
+                    }
+                EXPECT_GT(told, 20u);
             }
 }
 
