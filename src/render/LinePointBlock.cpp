@@ -43,7 +43,6 @@ BlockLies LiesOf(const LineBlockExtent& e, const Quad& clip) {
     return BlockLies::Across;
 }
 
-
 }  // namespace
 
 bool SpanOf(const SeriesPlacement& placement, const double* xs, const double* ys, size_t n, PositionSpan& span) {
