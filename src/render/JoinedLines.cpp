@@ -69,7 +69,7 @@ void DropRepeatedSquares(uint8_t* flags, const platform::DevicePoint* corners, s
     // entries are a square's index + 1, 0 for none.
     constexpr size_t kSlots = 2048;
     static_assert(kSlots >= 2 * kBlockPoints);
-    if (n > kSlots / 2) n = kSlots / 2;  // a longer row keeps its repeats past this many
+    if (n > kSlots / 2) n = kSlots / 2;  // in a longer row the squares past this many stay as they are
     std::array<uint16_t, kSlots> slots{};
     for (size_t i = n; i-- > 0;) {
         if (!(flags[i] & kSquareDrawn)) continue;
