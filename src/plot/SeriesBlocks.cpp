@@ -1,6 +1,7 @@
 #include "plot/SeriesBlocks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "render/LineBlocksAhead.h"
 #include "render/SquareBlocksAhead.h"
@@ -11,8 +12,8 @@ namespace DuzezEvivaDiroduv::series {
 // A line series whose rows hold every point, on a device: its points mapped
 // a block at a time, and each run of segments that lie inside the clipping
 // rectangle (between points without markers) handed to the device as they
-// lie; a block wholly beyond an edge without markers is passed but for the
-// segment into it. The other points go one by one.
+// lie; a block whose valid points all lie beyond an edge, without markers,
+// is passed but for the segment into it. The other points go one by one.
 void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const double* xs, const double* ys,
                     const int32_t* markers, const int32_t* markerColours) {
     const WholeRow<double> xRow{xs}, yRow{ys};
@@ -54,8 +55,14 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
         if (mapped.lies == render::BlockLies::Beyond && mapped.unmarked) {
             // Only the segment into the block may show (a zoomed view passes most blocks so).
             if (!walk.Point(first, nullptr)) return;
-            walk.PassedValid(xs[at + n - 1], ys[at + n - 1]);
-            before = render::kPointValid;
+            // Then the walk stands at the last point: a valid one as a block
+            // leaves it, any other as the walk takes it (drawing nothing).
+            const double lastX = xs[at + n - 1], lastY = ys[at + n - 1];
+            const bool lastValid = lastY >= render::kMissingBelow && std::isfinite(walk.Placement().X(lastX)) &&
+                                   std::isfinite(walk.Placement().Y(lastY));
+            if (lastValid) walk.PassedValid(lastX, lastY);
+            else walk.Point(first + static_cast<int32_t>(n) - 1);
+            before = 0;  // not inside
             continue;
         }
         if (allInside && mapped.unmarked && (intoInside || mapped.joined > 0)) {

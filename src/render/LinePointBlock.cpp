@@ -17,28 +17,30 @@ uint8_t MapPoint(const SeriesPlacement& p, const DeviceTransform& m, const Quad&
                  platform::DevicePoint& end, platform::DevicePoint& start, LineBlockExtent& extent) {
     const double x = p.X(xv), y = p.Y(yv);
     uint8_t flags = xv < kMissingBelow ? kMissingX : 0;
-    const bool finite = std::isfinite(x) && std::isfinite(y);
-    if (yv >= kMissingBelow && finite) flags |= kPointValid;
+    const bool valid = yv >= kMissingBelow && std::isfinite(x) && std::isfinite(y);
+    if (valid) flags |= kPointValid;
     const auto ex = static_cast<float>(x), ey = static_cast<float>(y);
     const auto sx = static_cast<float>(RoundHalfEven(x)), sy = static_cast<float>(RoundHalfEven(y));
     if (Inside(ex, ey, clip)) flags |= kEndInside;
     if (Inside(sx, sy, clip)) flags |= kStartInside;
     end = RoundedDevicePoint<kTurned>(m, ex, ey);
     start = RoundedDevicePoint<kTurned>(m, sx, sy);
-    extent.finite = extent.finite && finite;
+    extent.allValid = extent.allValid && valid;
     extent.leastX = std::fmin(extent.leastX, xv);
-    extent.leastY = std::fmin(extent.leastY, yv);
-    extent.left = std::fmin(extent.left, std::fmin(ex, sx));
-    extent.right = std::fmax(extent.right, std::fmax(ex, sx));
-    extent.top = std::fmin(extent.top, std::fmin(ey, sy));
-    extent.bottom = std::fmax(extent.bottom, std::fmax(ey, sy));
+    if (valid) {
+        extent.left = std::fmin(extent.left, std::fmin(ex, sx));
+        extent.right = std::fmax(extent.right, std::fmax(ex, sx));
+        extent.top = std::fmin(extent.top, std::fmin(ey, sy));
+        extent.bottom = std::fmax(extent.bottom, std::fmax(ey, sy));
+    }
     return flags;
 }
 
 BlockLies LiesOf(const LineBlockExtent& e, const Quad& clip) {
-    if (!e.finite || e.leastX < kMissingBelow || e.leastY < kMissingBelow) return BlockLies::Across;
-    if (e.left >= clip[1] && e.right <= clip[2] && e.top >= clip[3] && e.bottom <= clip[4]) return BlockLies::Inside;
-    // Every end and start beyond one edge, so every segment between two of them.
+    if (e.leastX < kMissingBelow) return BlockLies::Across;
+    if (e.allValid && e.left >= clip[1] && e.right <= clip[2] && e.top >= clip[3] && e.bottom <= clip[4])
+        return BlockLies::Inside;
+    // Every valid end and start beyond one edge, so every segment between two of them.
     if (e.right < clip[1] || e.left > clip[2] || e.bottom < clip[3] || e.top > clip[4]) return BlockLies::Beyond;
     return BlockLies::Across;
 }
@@ -46,19 +48,21 @@ BlockLies LiesOf(const LineBlockExtent& e, const Quad& clip) {
 }  // namespace
 
 bool SpanOf(const SeriesPlacement& placement, const double* xs, const double* ys, size_t n, PositionSpan& span) {
-    if (n == 0) return false;
-    double xLo = xs[0], xHi = xs[0], yLo = ys[0], yHi = ys[0];
-    bool numbers = true;
+    double least = HUGE_VAL;  // of every X: the end of the series shows there
+    double xLo = HUGE_VAL, xHi = -HUGE_VAL, yLo = HUGE_VAL, yHi = -HUGE_VAL;
     for (size_t i = 0; i < n; ++i) {
         const double x = xs[i], y = ys[i];
-        numbers &= (x == x) & (y == y);
-        xLo = x < xLo ? x : xLo;
-        xHi = x > xHi ? x : xHi;
-        yLo = y < yLo ? y : yLo;
-        yHi = y > yHi ? y : yHi;
+        least = x < least ? x : least;
+        // Points without both values are left out (a NaN fails every comparison).
+        const bool taken = y >= kMissingBelow && x == x;
+        xLo = taken && x < xLo ? x : xLo;
+        xHi = taken && x > xHi ? x : xHi;
+        yLo = taken && y < yLo ? y : yLo;
+        yHi = taken && y > yHi ? y : yHi;
     }
-    if (!numbers || xLo < kMissingBelow || yLo < kMissingBelow) return false;
-    // Rounding keeps order, so the positions of the extremes are the extreme positions.
+    if (least < kMissingBelow) return false;
+    span = {HUGE_VAL, -HUGE_VAL, HUGE_VAL, -HUGE_VAL};
+    if (xLo > xHi) return true;
     const double x1 = placement.X(xLo), x2 = placement.X(xHi), y1 = placement.Y(yLo), y2 = placement.Y(yHi);
     if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2)) return false;
     span = {std::fmin(x1, x2), std::fmax(x1, x2), std::fmin(y1, y2), std::fmax(y1, y2)};
@@ -95,13 +99,17 @@ bool LinePointBlock::BeyondByValues(const double* xs, const double* ys, size_t n
         return false;
     PositionSpan span{};
     if (!SpanOf(placement_, xs, ys, n, span)) return false;
-    // The box of the Single ends and starts, as Map gathers it point by point.
+    // The box of the Single ends and starts, as Map gathers it point by
+    // point; the points SpanOf leaves out are no valid ones.
     LineBlockExtent e;
-    e.left = std::fmin(static_cast<float>(span.left), static_cast<float>(RoundHalfEven(span.left)));
-    e.right = std::fmax(static_cast<float>(span.right), static_cast<float>(RoundHalfEven(span.right)));
-    e.top = std::fmin(static_cast<float>(span.top), static_cast<float>(RoundHalfEven(span.top)));
-    e.bottom = std::fmax(static_cast<float>(span.bottom), static_cast<float>(RoundHalfEven(span.bottom)));
-    e.leastX = e.leastY = 0;  // SpanOf found no missing value
+    e.leastX = 0;         // SpanOf found no end of the series
+    e.allValid = false;   // only Beyond is asked for, which needs no valid point
+    if (span.left <= span.right) {
+        e.left = std::fmin(static_cast<float>(span.left), static_cast<float>(RoundHalfEven(span.left)));
+        e.right = std::fmax(static_cast<float>(span.right), static_cast<float>(RoundHalfEven(span.right)));
+        e.top = std::fmin(static_cast<float>(span.top), static_cast<float>(RoundHalfEven(span.top)));
+        e.bottom = std::fmax(static_cast<float>(span.bottom), static_cast<float>(RoundHalfEven(span.bottom)));
+    }
     return LiesOf(e, clip_) == BlockLies::Beyond;
 }
 

@@ -59,26 +59,29 @@ inline constexpr uint8_t kPointInsideBothWays = kPointValid | kEndInside | kStar
 // Where the points of a block lie, as far as the segments between them go.
 enum class BlockLies : uint8_t {
     Inside,  // every point valid and inside both ways, and none ends the series
-    // Every point valid, none ends the series, and every end and start
-    // beyond one and the same edge of the clipping rectangle: no segment
-    // between them shows, whatever the far-limit fit makes of them.
+    // None ends the series, and the end and start of every valid point lie
+    // beyond one and the same edge of the clipping rectangle (gaps between
+    // them, or none valid at all): no segment between them shows, whatever
+    // the far-limit fit makes of them.
     Beyond,
     Across,  // any other
 };
 
 // What the points of a block hold, gathered while they are mapped: whether
-// every position is finite, the least X and Y values, and the box around
-// the Single ends and starts (infinite where one is).
+// every point is valid (kPointValid), the least X value, and the box around
+// the Single ends and starts of the valid points (empty while there are none).
 struct LineBlockExtent {
-    bool finite = true;
-    double leastX = HUGE_VAL, leastY = HUGE_VAL;
+    bool allValid = true;
+    double leastX = HUGE_VAL;
     double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
 };
 
-// The drawing positions the values of a block span, from their extremes
-// (the placement is monotonic along each axis, so the extremes' positions
-// bound every point's): false where a value is NaN or missing (below
-// kMissingBelow) or a position is not finite.
+// The drawing positions that the points of a block with a value in X and
+// in Y (not NaN, not below kMissingBelow) span, from their extremes: the
+// placement keeps order along each axis, so the extremes' positions bound
+// every point's. Empty (least above greatest) when none has; false where a
+// point ends the series (X below kMissingBelow) or an extreme's position is
+// not finite.
 struct PositionSpan {
     double left, right, top, bottom;  // least and greatest position across and down
 };

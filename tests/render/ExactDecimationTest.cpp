@@ -80,10 +80,11 @@ std::vector<Shape> Shapes() {
              return j % 50000 < 5 ? -999 : std::sin(j * 2e-5) * 5 + (j % 97) * 0.02 + 0.1 * Noise(rng);
          },
          -4, 4},
-        // Every third block of 1024 points (as a drawing maps them) lies above the frame.
+        // Every third block of 1024 points (as a drawing maps them) lies
+        // above the frame, and every one of them ends in a gap.
         {"a noisy line zoomed in across, whole blocks beyond the edges", 36000, 1,
          [](int, int j, std::mt19937& rng) {
-             if (j % 7000 < 3) return -999.0;
+             if (j % 7000 < 3 || j % 3072 == 2048) return -999.0;
              return ((j - 1) / 1024) % 3 == 1 ? 50 + Noise(rng) : std::sin(j * 1e-3) + Noise(rng);
          },
          -4, 4, 0, 1, Line, 0, 15000.5f, 29000.25f},

@@ -89,7 +89,7 @@ TEST(PointBlock, LineBlocksMapAsTheSeriesLoopDoes) {
             SCOPED_TRACE(std::string(turned ? "turned" : "upright") + (lanes == Lanes::Pairs ? ", pairs" : ""));
             const LinePointBlock block(kPlace, Mapping(turned), kClip, lanes);
             ASSERT_TRUE(block.Usable());
-            size_t beyond = 0;
+            size_t beyond = 0, beyondWithGaps = 0;
             // Every window of every length from every start: lanes and tails
             // see each point, and blocks with and without an outside point.
             for (size_t n : {1, 2, 3, 5, 8, 64})
@@ -98,16 +98,18 @@ TEST(PointBlock, LineBlocksMapAsTheSeriesLoopDoes) {
                     std::vector<uint8_t> flags(n);
                     const BlockLies lies = block.Map(&data.x[at], &data.y[at], n, segments.data());
                     block.Classify(&data.x[at], &data.y[at], n, classified.data(), flags.data());
-                    bool allInside = true, allValid = true;
-                    int edges = 15;
+                    bool allInside = true, noEnd = true, infinite = false, gap = false;
+                    int edges = 15;  // those every valid point lies beyond
                     for (size_t i = 0; i < n; ++i) {
                         const Single one = OnePoint(block, data.x[at + i], data.y[at + i]);
                         ASSERT_EQ(flags[i], one.flags) << at + i;
                         EXPECT_EQ(classified[i].to, segments[i].to);
                         EXPECT_EQ(classified[i + 1].from, segments[i + 1].from);
                         allInside = allInside && (one.flags & (kPointInsideBothWays | kMissingX)) == kPointInsideBothWays;
-                        allValid = allValid && (one.flags & (kPointValid | kMissingX)) == kPointValid;
-                        edges &= EdgesBeyond(data.x[at + i], data.y[at + i]);
+                        noEnd = noEnd && !(one.flags & kMissingX);
+                        gap = gap || !(one.flags & kPointValid);
+                        if (one.flags & kPointValid) edges &= EdgesBeyond(data.x[at + i], data.y[at + i]);
+                        infinite = infinite || !std::isfinite(data.x[at + i]) || !std::isfinite(data.y[at + i]);
                         if (Has(one.flags, kPointDrawsAsEnd)) {
                             EXPECT_EQ(segments[i].to, one.end) << at + i;
                         }
@@ -115,16 +117,21 @@ TEST(PointBlock, LineBlocksMapAsTheSeriesLoopDoes) {
                             EXPECT_EQ(segments[i + 1].from, one.start) << at + i;
                         }
                     }
-                    const BlockLies expected = allInside               ? BlockLies::Inside
-                                               : allValid && edges != 0 ? BlockLies::Beyond
-                                                                        : BlockLies::Across;
+                    const BlockLies expected = allInside            ? BlockLies::Inside
+                                               : noEnd && edges != 0 ? BlockLies::Beyond
+                                                                     : BlockLies::Across;
                     ASSERT_EQ(lies, expected) << "points " << at << " to " << at + n;
-                    // Told from the values alone, without mapping, alike.
-                    ASSERT_EQ(block.BeyondByValues(&data.x[at], &data.y[at], n), lies == BlockLies::Beyond)
-                        << "points " << at << " to " << at + n;
+                    // Told from the values alone, without mapping, alike; a value
+                    // that is no finite number may leave it to the mapping.
+                    const bool byValues = block.BeyondByValues(&data.x[at], &data.y[at], n);
+                    if (byValues || !infinite) {
+                        ASSERT_EQ(byValues, lies == BlockLies::Beyond) << "points " << at << " to " << at + n;
+                    }
                     beyond += lies == BlockLies::Beyond;
+                    beyondWithGaps += lies == BlockLies::Beyond && gap;
                 }
             EXPECT_GT(beyond, 10u) << "no block lay beyond an edge";
+            EXPECT_GT(beyondWithGaps, 3u) << "no block with a gap lay beyond an edge";
         }
 }
 
