@@ -29,8 +29,6 @@ struct SseLanes {
     static V Min(V a, V b) { return _mm_min_pd(a, b); }
     static V Max(V a, V b) { return _mm_max_pd(a, b); }
     static V And(V a, V b) { return _mm_and_pd(a, b); }
-    // a where the mask is set, b elsewhere.
-    static V Select(V mask, V a, V b) { return _mm_or_pd(_mm_and_pd(mask, a), _mm_andnot_pd(mask, b)); }
     static V AllBits() { return _mm_castsi128_pd(_mm_set1_epi32(-1)); }
     static V Ordered(V a, V b) { return _mm_cmpord_pd(a, b); }
     static V Le(V a, V b) { return _mm_cmple_pd(a, b); }

@@ -17,32 +17,34 @@ uint8_t MapPoint(const SeriesPlacement& p, const DeviceTransform& m, const Quad&
                  platform::DevicePoint& end, platform::DevicePoint& start, LineBlockExtent& extent) {
     const double x = p.X(xv), y = p.Y(yv);
     uint8_t flags = xv < kMissingBelow ? kMissingX : 0;
-    const bool valid = yv >= kMissingBelow && std::isfinite(x) && std::isfinite(y);
-    if (valid) flags |= kPointValid;
+    const bool finite = std::isfinite(x) && std::isfinite(y);
+    if (yv >= kMissingBelow && finite) flags |= kPointValid;
     const auto ex = static_cast<float>(x), ey = static_cast<float>(y);
     const auto sx = static_cast<float>(RoundHalfEven(x)), sy = static_cast<float>(RoundHalfEven(y));
     if (Inside(ex, ey, clip)) flags |= kEndInside;
     if (Inside(sx, sy, clip)) flags |= kStartInside;
     end = RoundedDevicePoint<kTurned>(m, ex, ey);
     start = RoundedDevicePoint<kTurned>(m, sx, sy);
-    extent.allValid = extent.allValid && valid;
+    extent.finite = extent.finite && finite;
     extent.leastX = std::fmin(extent.leastX, xv);
-    if (valid) {
-        extent.left = std::fmin(extent.left, std::fmin(ex, sx));
-        extent.right = std::fmax(extent.right, std::fmax(ex, sx));
-        extent.top = std::fmin(extent.top, std::fmin(ey, sy));
-        extent.bottom = std::fmax(extent.bottom, std::fmax(ey, sy));
-    }
+    extent.leastY = std::fmin(extent.leastY, yv);
+    extent.left = std::fmin(extent.left, std::fmin(ex, sx));
+    extent.right = std::fmax(extent.right, std::fmax(ex, sx));
+    extent.top = std::fmin(extent.top, std::fmin(ey, sy));
+    extent.bottom = std::fmax(extent.bottom, std::fmax(ey, sy));
     return flags;
 }
 
+// Whether a box of ends and starts lies beyond one edge of the clipping rectangle.
+bool BoxBeyond(double left, double right, double top, double bottom, const Quad& clip) {
+    return right < clip[1] || left > clip[2] || bottom < clip[3] || top > clip[4];
+}
+
 BlockLies LiesOf(const LineBlockExtent& e, const Quad& clip) {
-    if (e.leastX < kMissingBelow) return BlockLies::Across;
-    if (e.allValid && e.left >= clip[1] && e.right <= clip[2] && e.top >= clip[3] && e.bottom <= clip[4])
-        return BlockLies::Inside;
-    // Every valid end and start beyond one edge, so every segment between two of them.
-    if (e.right < clip[1] || e.left > clip[2] || e.bottom < clip[3] || e.top > clip[4]) return BlockLies::Beyond;
-    return BlockLies::Across;
+    if (!e.finite || e.leastX < kMissingBelow || e.leastY < kMissingBelow) return BlockLies::Across;
+    if (e.left >= clip[1] && e.right <= clip[2] && e.top >= clip[3] && e.bottom <= clip[4]) return BlockLies::Inside;
+    // Every end and start beyond one edge, so every segment between two of them.
+    return BoxBeyond(e.left, e.right, e.top, e.bottom, clip) ? BlockLies::Beyond : BlockLies::Across;
 }
 
 }  // namespace
@@ -99,18 +101,15 @@ bool LinePointBlock::BeyondByValues(const double* xs, const double* ys, size_t n
         return false;
     PositionSpan span{};
     if (!SpanOf(placement_, xs, ys, n, span)) return false;
-    // The box of the Single ends and starts, as Map gathers it point by
-    // point; the points SpanOf leaves out are no valid ones.
-    LineBlockExtent e;
-    e.leastX = 0;         // SpanOf found no end of the series
-    e.allValid = false;   // only Beyond is asked for, which needs no valid point
-    if (span.left <= span.right) {
-        e.left = std::fmin(static_cast<float>(span.left), static_cast<float>(RoundHalfEven(span.left)));
-        e.right = std::fmax(static_cast<float>(span.right), static_cast<float>(RoundHalfEven(span.right)));
-        e.top = std::fmin(static_cast<float>(span.top), static_cast<float>(RoundHalfEven(span.top)));
-        e.bottom = std::fmax(static_cast<float>(span.bottom), static_cast<float>(RoundHalfEven(span.bottom)));
-    }
-    return LiesOf(e, clip_) == BlockLies::Beyond;
+    // None of them valid: nothing between them can show.
+    if (span.left > span.right) return true;
+    // The box of the Single ends and starts of the valid points, as Map
+    // gathers it point by point (the points SpanOf leaves out are no valid ones).
+    return BoxBeyond(std::fmin(static_cast<float>(span.left), static_cast<float>(RoundHalfEven(span.left))),
+                     std::fmax(static_cast<float>(span.right), static_cast<float>(RoundHalfEven(span.right))),
+                     std::fmin(static_cast<float>(span.top), static_cast<float>(RoundHalfEven(span.top))),
+                     std::fmax(static_cast<float>(span.bottom), static_cast<float>(RoundHalfEven(span.bottom))),
+                     clip_);
 }
 
 void LinePointBlock::Classify(const double* xs, const double* ys, size_t n, platform::DeviceSegment* segments,

@@ -62,17 +62,18 @@ enum class BlockLies : uint8_t {
     // None ends the series, and the end and start of every valid point lie
     // beyond one and the same edge of the clipping rectangle (gaps between
     // them, or none valid at all): no segment between them shows, whatever
-    // the far-limit fit makes of them.
+    // the far-limit fit makes of them. Map answers it where every point is
+    // valid, BeyondByValues also where there are gaps.
     Beyond,
     Across,  // any other
 };
 
 // What the points of a block hold, gathered while they are mapped: whether
-// every point is valid (kPointValid), the least X value, and the box around
-// the Single ends and starts of the valid points (empty while there are none).
+// every position is finite, the least X and Y values, and the box around
+// the Single ends and starts (infinite where one is).
 struct LineBlockExtent {
-    bool allValid = true;
-    double leastX = HUGE_VAL;
+    bool finite = true;
+    double leastX = HUGE_VAL, leastY = HUGE_VAL;
     double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
 };
 

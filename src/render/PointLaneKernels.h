@@ -40,31 +40,32 @@ size_t MapLineLanes(const SeriesPlacement& p, const DeviceTransform& m, const La
     };
     const LanePlacement<L> place(p);
     const LaneMapping<L> device(m);
-    // What the block holds: the least X value, whether every point is
-    // valid, and the box around the Single ends and starts of the valid
-    // ones. The minimum keeps the accumulated lane where a value is NaN.
+    // What the block holds: the least X and Y values, whether every position
+    // is finite, and the box around the Single ends and starts. The minimum
+    // keeps the accumulated lane where a value is NaN.
     const V inf = L::Set(HUGE_VAL), negInf = L::Set(-HUGE_VAL);
-    V leastX = inf, allValid = L::AllBits();
+    V leastX = inf, leastY = inf, finite = L::AllBits();
     V boxLeft = inf, boxTop = inf, boxRight = negInf, boxBottom = negInf;
     size_t i = 0;
     for (; i + L::kCount <= n; i += L::kCount) {
         const V xv = L::Load(xs + i), yv = L::Load(ys + i);
         const V x = place.X(xv), y = place.Y(yv);
         leastX = L::Min(xv, leastX);
-        // Valid: a value in Y and a finite position (v - v is zero, where infinities and NaN give NaN).
-        const V validHere = L::And(L::Ge(yv, missing), L::Ordered(L::Sub(x, x), L::Sub(y, y)));
-        allValid = L::And(allValid, validHere);
+        leastY = L::Min(yv, leastY);
+        // Finite: v - v is zero, where infinities and NaN give NaN.
+        const V finiteHere = L::Ordered(L::Sub(x, x), L::Sub(y, y));
+        finite = L::And(finite, finiteHere);
         const V ex = L::Single(x), ey = L::Single(y);
         const V sx = L::Single(L::Round(x)), sy = L::Single(L::Round(y));
-        boxLeft = L::Min(boxLeft, L::Select(validHere, L::Min(ex, sx), inf));
-        boxRight = L::Max(boxRight, L::Select(validHere, L::Max(ex, sx), negInf));
-        boxTop = L::Min(boxTop, L::Select(validHere, L::Min(ey, sy), inf));
-        boxBottom = L::Max(boxBottom, L::Select(validHere, L::Max(ey, sy), negInf));
+        boxLeft = L::Min(boxLeft, L::Min(ex, sx));
+        boxRight = L::Max(boxRight, L::Max(ex, sx));
+        boxTop = L::Min(boxTop, L::Min(ey, sy));
+        boxBottom = L::Max(boxBottom, L::Max(ey, sy));
         // Ends and starts lie two points apart in the segments.
         device.template Store<kTurned>(ex, ey, &segments[i].to, 2);
         device.template Store<kTurned>(sx, sy, &segments[i + 1].from, 2);
         if (!flags) continue;
-        const int valid = L::Mask(validHere);
+        const int valid = L::Mask(L::And(L::Ge(yv, missing), finiteHere));
         const int ends = insideClip(ex, ey), starts = insideClip(sx, sy), missingX = L::Mask(L::Lt(xv, missing));
         for (size_t k = 0; k < L::kCount; ++k)
             flags[i + k] = static_cast<uint8_t>(((valid >> k) & 1) * kPointValid | ((ends >> k) & 1) * kEndInside |
@@ -72,12 +73,13 @@ size_t MapLineLanes(const SeriesPlacement& p, const DeviceTransform& m, const La
     }
     if (i == 0) return 0;
     // Plain arithmetic on the lanes' answers: no function shared with other files.
-    // A NaN Y fails the gap test as the store's does; a NaN X has a NaN position.
-    extent.allValid = extent.allValid && L::AllSet(allValid);
-    const double lx = L::Lowest(leastX);
+    // A NaN Y fails the finite test as it fails the store's gap test; a NaN X has a NaN position.
+    extent.finite = extent.finite && L::AllSet(finite);
+    const double lx = L::Lowest(leastX), ly = L::Lowest(leastY);
     const double left = L::Lowest(boxLeft), right = L::Highest(boxRight);
     const double top = L::Lowest(boxTop), bottom = L::Highest(boxBottom);
     extent.leastX = lx < extent.leastX ? lx : extent.leastX;
+    extent.leastY = ly < extent.leastY ? ly : extent.leastY;
     extent.left = left < extent.left ? left : extent.left;
     extent.right = right > extent.right ? right : extent.right;
     extent.top = top < extent.top ? top : extent.top;

@@ -22,7 +22,6 @@ struct AvxLanes {
     static V Min(V a, V b) { return _mm256_min_pd(a, b); }
     static V Max(V a, V b) { return _mm256_max_pd(a, b); }
     static V And(V a, V b) { return _mm256_and_pd(a, b); }
-    static V Select(V mask, V a, V b) { return _mm256_blendv_pd(b, a, mask); }
     static V AllBits() { return _mm256_castsi256_pd(_mm256_set1_epi32(-1)); }
     static V Ordered(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_ORD_Q); }
     static V Le(V a, V b) { return _mm256_cmp_pd(a, b, _CMP_LE_OQ); }

@@ -1,8 +1,9 @@
 // Points mapped a block at a time must come out as the series loop maps
 // them one by one: the same device points for every point inside, the same
 // answer to whether a block lies inside or wholly beyond one edge of the
-// clipping rectangle, whatever vector registers the
-// processor lends (AVX, SSE2's pairs, or none for a lone point).
+// clipping rectangle (from its values alone too, gaps and all), whatever
+// vector registers the processor lends (AVX, SSE2's pairs, or none for a
+// lone point).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,18 +118,20 @@ TEST(PointBlock, LineBlocksMapAsTheSeriesLoopDoes) {
                             EXPECT_EQ(segments[i + 1].from, one.start) << at + i;
                         }
                     }
-                    const BlockLies expected = allInside            ? BlockLies::Inside
-                                               : noEnd && edges != 0 ? BlockLies::Beyond
-                                                                     : BlockLies::Across;
+                    // Beyond an edge: the mapping tells it where every point is
+                    // valid, the values alone also where gaps lie among them (a
+                    // value that is no finite number may leave it to the mapping).
+                    const bool beyondEdge = noEnd && edges != 0;
+                    const BlockLies expected = allInside              ? BlockLies::Inside
+                                               : beyondEdge && !gap ? BlockLies::Beyond
+                                                                      : BlockLies::Across;
                     ASSERT_EQ(lies, expected) << "points " << at << " to " << at + n;
-                    // Told from the values alone, without mapping, alike; a value
-                    // that is no finite number may leave it to the mapping.
                     const bool byValues = block.BeyondByValues(&data.x[at], &data.y[at], n);
                     if (byValues || !infinite) {
-                        ASSERT_EQ(byValues, lies == BlockLies::Beyond) << "points " << at << " to " << at + n;
+                        ASSERT_EQ(byValues, beyondEdge) << "points " << at << " to " << at + n;
                     }
                     beyond += lies == BlockLies::Beyond;
-                    beyondWithGaps += lies == BlockLies::Beyond && gap;
+                    beyondWithGaps += byValues && gap;
                 }
             EXPECT_GT(beyond, 10u) << "no block lay beyond an edge";
             EXPECT_GT(beyondWithGaps, 3u) << "no block with a gap lay beyond an edge";
