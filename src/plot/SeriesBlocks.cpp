@@ -37,8 +37,9 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
     };
     const auto count = static_cast<size_t>(points);
     const unsigned workers = render::MappingWorkers(count);
-    // Joined on the workers, the drawing thread is left fewer lines; in place it would gain nothing.
-    const bool join = workers > 0 && c.dev.Device->LinesMayBeJoined(lines.Pen());
+    // Joined on the workers, the drawing thread is left fewer lines; in
+    // place, joining costs less than the lines of no length it drops.
+    const bool join = c.dev.Device->LinesMayBeJoined(lines.Pen());
     render::LineBlocksAhead ahead({block, xs, ys, markers, join}, count, workers);
     platform::DevicePoint carried{};  // the start of the point before the block
     uint8_t before = 0;               // the flags of the point before the block
