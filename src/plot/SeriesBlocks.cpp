@@ -1,7 +1,6 @@
 #include "plot/SeriesBlocks.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "render/LineBlocksAhead.h"
 #include "render/SquareBlocksAhead.h"
@@ -56,13 +55,7 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
         if (mapped.lies == render::BlockLies::Beyond && mapped.unmarked) {
             // Only the segment into the block may show (a zoomed view passes most blocks so).
             if (!walk.Point(first, nullptr)) return;
-            // Then the walk stands at the last point: a valid one as a block
-            // leaves it, any other as the walk takes it (drawing nothing).
-            const double lastX = xs[at + n - 1], lastY = ys[at + n - 1];
-            const bool lastValid = lastY >= render::kMissingBelow && std::isfinite(walk.Placement().X(lastX)) &&
-                                   std::isfinite(walk.Placement().Y(lastY));
-            if (lastValid) walk.PassedValid(lastX, lastY);
-            else walk.Point(first + static_cast<int32_t>(n) - 1);
+            walk.Passed(xs[at + n - 1], ys[at + n - 1]);
             before = 0;  // not inside
             continue;
         }
@@ -76,7 +69,7 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
                 else if (!walk.Point(first, nullptr)) return;
                 drawRun(&segments[1], mapped.joined);
             }
-            walk.PassedValid(xs[at + n - 1], ys[at + n - 1]);
+            walk.Passed(xs[at + n - 1], ys[at + n - 1]);
             before = render::kPointInsideBothWays;
             continue;
         }
@@ -95,7 +88,7 @@ void DrawLineBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, const 
                 continue;
             }
             drawRun(&segments[i], end - i);
-            walk.PassedValid(xs[at + end - 1], ys[at + end - 1]);
+            walk.Passed(xs[at + end - 1], ys[at + end - 1]);
             i = end;
         }
         before = flags[n - 1];
@@ -120,8 +113,7 @@ void DrawSquareBlocks(ControlCore& c, const SeriesPen& pen, int32_t points, cons
     // Left out on the workers, repeats cost the drawing thread nothing; in place they would cost it more.
     bool dropRepeats = false;
     if (blockwise && workers > 0) {
-        platform::LogPen outline = c.dev.PenSpec;
-        outline.colour = *pen.colour;
+        const platform::LogPen outline = render::MarkerOutline(c.dev, *pen.colour);
         dropRepeats = c.dev.Device->RepeatedPolygonsMayBeDropped(&outline, *pen.colour);
     }
     render::SquareBlocksAhead ahead({block, xs, ys, markers, markerColours, dropRepeats}, count, workers);

@@ -89,8 +89,7 @@ void ControlCore::DrawSeries() {
             // draws them and the lines in any order alike: the markers then
             // need not wait for the lines up to them.
             if (lines) {
-                platform::LogPen outline = dev.PenSpec;
-                outline.colour = *colour;
+                const platform::LogPen outline = render::MarkerOutline(dev, *colour);
                 if (dev.Device->DrawsInAnyOrder(lines->Pen(), &outline, *colour))
                     markers.emplace(dev, cfg.MarkerSize, *colour);
             }

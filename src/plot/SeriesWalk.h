@@ -57,36 +57,40 @@ public:
         if (!xValue) return true;
         if (*xValue < render::kMissingBelow) return false;
         const double x = place_.X(*xValue);
-
-        bool valid = false;
-        const auto yValue = yRow_(j);
-        if (yValue && *yValue >= render::kMissingBelow) {
-            y_ = place_.Y(*yValue);
-            valid = std::isfinite(x) && std::isfinite(y_);
-        }
+        const bool valid = TakeY(x, yRow_(j));
         if (valid) {
             if (pen_.style != SeriesStyle::Points && previousValid_ && pen_.colour) Segment(x, mapped);
             Marker(j, x);
         }
-        px_ = RoundHalfEven(x);
-        py_ = RoundHalfEven(y_);
-        previousValid_ = valid;
+        StandAt(x, valid);
         return true;
     }
 
-    // What the points up to j leave when their segments went to the device
-    // as a block: j valid, its drawing position from its values.
-    void PassedValid(double xValue, double yValue) {
-        y_ = place_.Y(yValue);
-        px_ = RoundHalfEven(place_.X(xValue));
-        py_ = RoundHalfEven(y_);
-        previousValid_ = true;
+    // What the points up to one with these values leave when the device
+    // took what they draw as a block (or they drew nothing): the walk then
+    // stands at that point, valid or not, as Point leaves it.
+    void Passed(double xValue, double yValue) {
+        const double x = place_.X(xValue);
+        StandAt(x, TakeY(x, yValue));
     }
 
 private:
     static render::SeriesPlacement PlacementOf(const ControlCore& c) {
         return {c.geo.TransformedView[1], c.geo.TransformedView[3], c.geo.XAxisScale, c.geo.YAxisScale,
                 c.geo.PlotRect[1],        c.geo.PlotRect[4]};
+    }
+
+    // The point's drawing position down into y_, where it has a Y value;
+    // whether the point is valid (a Y value and a finite position).
+    bool TakeY(double x, std::optional<double> yValue) {
+        if (!yValue || *yValue < render::kMissingBelow) return false;
+        y_ = place_.Y(*yValue);
+        return std::isfinite(x) && std::isfinite(y_);
+    }
+    void StandAt(double x, bool valid) {
+        px_ = RoundHalfEven(x);
+        py_ = RoundHalfEven(y_);
+        previousValid_ = valid;
     }
 
     // The line or bar from the previous point to (x, y_).

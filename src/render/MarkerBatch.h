@@ -15,6 +15,13 @@
 
 namespace DuzezEvivaDiroduv::render {
 
+// The pen a polygon marker of `colour` is outlined with: the resting pen in that colour.
+inline platform::LogPen MarkerOutline(const DeviceMapping& dev, int32_t colour) {
+    platform::LogPen outline = dev.PenSpec;
+    outline.colour = colour;
+    return outline;
+}
+
 class MarkerBatch {
 public:
     // dev.Device must be set; the mapping and clip do not change while a drawing runs.

@@ -293,8 +293,9 @@ inline void QtPainterDeviceContext::StrokeDirect(const Surface& s, std::span<con
     const platform::LogPen& pen = SelectedPen();
     if (pts.size() < 2 || pen.style == kPenNull) return;
     const uint32_t colour = PixelWord(pen.colour);
-    auto* base = reinterpret_cast<uint32_t*>(s.bits);
-    const ptrdiff_t rowWords = s.stride / static_cast<ptrdiff_t>(sizeof(uint32_t));
+    const PixelTarget t = TargetOf(s);
+    uint32_t* const base = t.base;
+    const ptrdiff_t rowWords = t.rowWords;
     const PixelOp op = PixelOpFor(rop2_, colour);
     const size_t segments = closed ? pts.size() : pts.size() - 1;
     for (size_t i = 0; i < segments; ++i) {
@@ -417,9 +418,8 @@ bool QtPainterDeviceContext::DrawLineTo(DevicePoint to) {
         const Surface* s = ThinSolidSurface();
         if (s && OnSurface(from, s->width, s->height) && OnSurface(current_, s->width, s->height)) {
             const LineWalk walk = PlanWalkOnSurface(from, current_, s->width, s->height);
-            auto* base = reinterpret_cast<uint32_t*>(s->bits);
-            const ptrdiff_t rowWords = s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t));
-            WriteInside(walk, base, rowWords, PixelOpFor(rop2_, PixelWord(SelectedPen().colour)));
+            const PixelTarget t = TargetOf(*s);
+            WriteInside(walk, t.base, t.rowWords, PixelOpFor(rop2_, PixelWord(SelectedPen().colour)));
             return true;
         }
     }
@@ -458,9 +458,8 @@ void QtPainterDeviceContext::LinesWithOwnPen(const platform::LogPen& pen, const 
     // would: each line's pen takes the same slot and frees it again.
     OwnPenScope own(*this, pen);
     {
-        ColumnSpanWriter writer(reinterpret_cast<uint32_t*>(s->bits),
-                                s->stride / static_cast<ptrdiff_t>(sizeof(uint32_t)), s->width, s->height,
-                                PixelWord(pen.colour));
+        const PixelTarget t = TargetOf(*s);
+        ColumnSpanWriter writer(t.base, t.rowWords, t.width, t.height, PixelWord(pen.colour));
         writer.Lines(segments.data(), segments.size());
     }
     current_ = segments.back().to;
